@@ -1,0 +1,33 @@
+# All libraries come from Debian's packages (see README); nothing is downloaded at build time.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(box2d REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Threads REQUIRED)
+if(DASH_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(DASH_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# dash_module(name SOURCES... [DEPS ...]) makes the library dash_<name> with alias dash::<name>.
+function(dash_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(dash_${name} STATIC ${M_SOURCES})
+  add_library(dash::${name} ALIAS dash_${name})
+  target_include_directories(dash_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(dash_${name} PUBLIC ${M_DEPS} PRIVATE dash_warnings)
+endfunction()
+
+# dash_test(name SOURCES... [DEPS ...]) makes one GoogleTest program registered with CTest.
+function(dash_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main dash_warnings)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
