@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/vec.h"
+#include "engine/input/key.h"
+
+namespace dash {
+
+// One frame's view of the keys and the primary pointer (a touch or the left mouse button).
+// Pointer positions are in pixels of the game view with the origin at the bottom-left.
+// Events are queued as they arrive and become this frame's snapshot in BeginFrame, so the same
+// frame always sees the same input whatever the order of the calls inside it.
+class Input {
+ public:
+  // Snapshot.
+  bool GetKeyDown(Key k) const { return down_[Index(k)]; }
+  bool GetKey(Key k) const { return held_[Index(k)]; }
+  bool GetKeyUp(Key k) const { return up_[Index(k)]; }
+  // Button 0 is the primary pointer.
+  bool GetMouseButtonDown(int button) const { return button == 0 && pointerDown_; }
+  bool GetMouseButton(int button) const { return button == 0 && pointerHeld_; }
+  bool GetMouseButtonUp(int button) const { return button == 0 && pointerUp_; }
+  Vec2 mousePosition() const { return pointer_; }
+  // Where the pointer went down / up this frame (the same as mousePosition unless it moved).
+  Vec2 pointerDownPosition() const { return pointerDownAt_; }
+  Vec2 pointerUpPosition() const { return pointerUpAt_; }
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+
+  // Feeding: the host (from the platform's events) or a test (scripted input).
+  void QueueKeyDown(Key k);
+  void QueueKeyUp(Key k);
+  void QueuePointerDown(Vec2 pixels);
+  void QueuePointerUp(Vec2 pixels);
+  void QueuePointerMove(Vec2 pixels);
+  // A whole tap: down this frame, up the next.
+  void QueueTap(Vec2 pixels);
+  void SetScreenSize(int width, int height);
+
+  // Turns the queued events into this frame's snapshot.
+  void BeginFrame();
+
+ private:
+  enum class EventKind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, NextFrame };
+  struct Event {
+    EventKind kind;
+    Key key = Key::Unknown;
+    Vec2 at{};
+  };
+  static size_t Index(Key k) { return static_cast<size_t>(k); }
+
+  static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+  std::array<bool, kKeys> down_{}, held_{}, up_{};
+  bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+  Vec2 pointer_{}, pointerDownAt_{}, pointerUpAt_{};
+  int screenWidth_ = 1280, screenHeight_ = 720;
+  std::vector<Event> queue_;
+};
+
+}  // namespace dash
