@@ -72,6 +72,11 @@ class Behaviour : public Object {
   static const MessageTable& Messages();
   virtual const MessageTable& messages() const { return Messages(); }
 
+ protected:
+  // Runtime components hook themselves into their system here, when added to an object, before
+  // any create hook; game components use Awake instead.
+  virtual void OnAttach() {}
+
  private:
   friend class GameObject;
   friend class Runtime;

@@ -47,6 +47,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> component) {
   c.owner_ = this;
   components_.push_back(std::move(component));
   runtime_.Register(c);
+  c.OnAttach();
   if (pendingActivation_ || destroying_ || !activeInHierarchy()) return;
   c.awoken_ = true;
   runtime_.Awoken(c);
