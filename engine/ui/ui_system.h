@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/runtime_system.h"
+#include "engine/core/vec.h"
+#include "engine/ui/rect_transform.h"
+
+namespace dash {
+
+class Runtime;
+class Canvas;
+class Graphic;
+class Selectable;
+class RenderBackend;
+
+// Lays out, draws and clicks the interface. Works at any time scale and without a window: the
+// layout follows the input's screen size, so scripted taps click buttons in headless runs too.
+class UiSystem : public RuntimeSystem {
+ public:
+  explicit UiSystem(Runtime& runtime);
+
+  void Register(Canvas& c) { canvases_.push_back(&c); }
+  void Register(Selectable& s) { selectables_.push_back(&s); }
+  void Unregister(const Canvas& c);
+  void Unregister(const Selectable& s);
+
+  // Canvas units per screen pixel.
+  float ScaleFor(const Canvas& c) const;
+  // The topmost graphic under a point given in screen pixels (origin bottom-left), or null.
+  Graphic* HitTest(Vec2 screenPixels) const;
+  // The selectable a press at `screenPixels` would reach.
+  Selectable* SelectableAt(Vec2 screenPixels) const;
+  // Where a widget is on the screen, in pixels with origin bottom-left (tests and the bot).
+  Vec2 ScreenCenterOf(const RectTransform& rect) const;
+
+  void PreUpdate() override;
+  void Draw(RenderBackend& backend);
+  void OnSceneUnloaded() override { pressed_ = {}; }
+
+ private:
+  struct Placed {
+    Graphic* graphic;
+    UiRect rect;
+    const Canvas* canvas;
+  };
+  // Every visible graphic in draw order, with its rectangle.
+  void Collect(std::vector<Placed>& out) const;
+  void CollectTree(Transform& t, const UiRect& parent, const Canvas& canvas,
+                   std::vector<Placed>& out) const;
+  std::vector<Canvas*> SortedCanvases() const;
+
+  Runtime& runtime_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Selectable*> selectables_;
+  Ref<Selectable> pressed_;
+  mutable std::vector<Placed> scratch_;
+};
+
+}  // namespace dash
