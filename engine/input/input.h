@@ -41,6 +41,9 @@ class Input {
 
   // Turns the queued events into this frame's snapshot.
   void BeginFrame();
+  // Takes this frame's press and release away from everyone after the caller (a full-screen ad
+  // card over the game).
+  void ConsumePointer() { pointerDown_ = pointerUp_ = false; }
 
  private:
   enum class EventKind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, NextFrame };
