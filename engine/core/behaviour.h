@@ -29,6 +29,9 @@ class Behaviour : public Object {
   // Switches the component on or off; the enable/disable hook runs inside this call.
   void set_enabled(bool on);
   bool isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+  // Whether its start hook has run; no other hook reaches a component before that.
+  bool hasStarted() const { return started_; }
+  bool isRemoved() const { return removed_; }
 
   template <class T>
   T* GetComponent() const {

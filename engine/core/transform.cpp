@@ -6,8 +6,6 @@
 
 namespace dash {
 namespace {
-uint64_t g_transformClock = 0;
-
 Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 Vec3 Div(Vec3 a, Vec3 b) {
   auto d = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
@@ -15,12 +13,11 @@ Vec3 Div(Vec3 a, Vec3 b) {
 }
 }  // namespace
 
-void Transform::Touch() { version_ = ++g_transformClock; }
+void Transform::Touch() { NotifyChanged(); }
 
-uint64_t Transform::version() const {
-  uint64_t v = version_;
-  for (Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
-  return v;
+void Transform::NotifyChanged() {
+  if (listener_) listener_->OnTransformChanged(*this);
+  for (Transform* child : children_) child->NotifyChanged();
 }
 
 Vec3 Transform::position() const {

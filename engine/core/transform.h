@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +9,18 @@
 namespace dash {
 
 class GameObject;
+class Transform;
 
 enum class Space { Self, World };
+
+// Told whenever a transform or one of its ancestors is written (physics moves bodies from it).
+class TransformListener {
+ public:
+  virtual void OnTransformChanged(Transform& changed) = 0;
+
+ protected:
+  ~TransformListener() = default;
+};
 
 // Position, rotation and scale of an object, relative to its parent. Children follow the parent's
 // position, rotation and scale; a half-turn about y mirrors the children without any scale change.
@@ -63,14 +72,14 @@ class Transform {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   Transform* Find(std::string_view childName) const;
 
-  // Increases whenever this transform or one of its ancestors is written; physics compares it to
-  // know which bodies to move before a step.
-  uint64_t version() const;
+  // One listener per transform; it also hears about writes to any ancestor.
+  void SetListener(TransformListener* listener) { listener_ = listener; }
 
  private:
   friend class GameObject;
   friend class Runtime;
   void Touch();
+  void NotifyChanged();
   void DetachFromParent();
 
   GameObject& owner_;
@@ -79,7 +88,7 @@ class Transform {
   Vec3 localPosition_{};
   Rotation localRotation_{};
   Vec3 localScale_{1, 1, 1};
-  uint64_t version_ = 0;
+  TransformListener* listener_ = nullptr;
 };
 
 }  // namespace dash
