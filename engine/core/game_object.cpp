@@ -13,11 +13,10 @@ GameObject::~GameObject() {
   for (auto& c : components_) c.reset();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject().activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshHierarchyActive() {
+  Transform* parent = transform_.parent();
+  hierarchyActive_ = activeSelf_ && (!parent || parent->gameObject().hierarchyActive_);
+  for (Transform* child : transform_.children()) child->gameObject().RefreshHierarchyActive();
 }
 
 void GameObject::set_layer(int layer) {
@@ -34,6 +33,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
+  RefreshHierarchyActive();
   if (pendingActivation_ || destroying_) return;
   bool now = activeInHierarchy();
   if (!wasActive && now) ActivateTree();

@@ -39,7 +39,7 @@ class GameObject : public Object {
   void set_layer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return hierarchyActive_; }
   // Shows or hides the object; enable/disable hooks run inside this call, children included.
   void SetActive(bool active);
 
@@ -103,6 +103,8 @@ class GameObject : public Object {
   static bool IsRemoved(const Behaviour& c);
   // Runs the hooks for a change of active-in-hierarchy, for this object and its subtree.
   void OnHierarchyActiveMaybeChanged(bool wasActive);
+  // Recomputes the cached active-in-hierarchy flag of this object and its subtree.
+  void RefreshHierarchyActive();
   void ActivateTree();
   void DeactivateTree();
 
@@ -112,6 +114,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = layers::kDefault;
   bool activeSelf_ = true;
+  bool hierarchyActive_ = true;  // cached: own flag and every ancestor's
   bool destroying_ = false;
   bool survivesLoads_ = false;
   bool pendingActivation_ = false;  // built, hooks not run yet

@@ -85,9 +85,7 @@ void Runtime::Destroy(GameObject& object, float delay) {
     return;
   }
   // Hooks of a destroyed object stop now; its disable and destroyed hooks run at the frame's end.
-  bool active = object.activeInHierarchy();
   MarkDestroying(object);
-  object.activeSelf_ = active ? object.activeSelf_ : object.activeSelf_;
   destroyQueue_.push_back(&object);
 }
 

@@ -43,19 +43,18 @@ PhysicsSystem::ObjectBody& PhysicsSystem::Entry(GameObject& object) {
   auto [it, added] = bodies_.try_emplace(&object);
   ObjectBody& e = it->second;
   if (added) {
+    e.system = this;
     e.object = &object;
-    object.transform().SetListener(this);
+    object.transform().SetListener(&e);
     dirty_.push_back(&e);
   }
   return e;
 }
 
-void PhysicsSystem::OnTransformChanged(Transform& changed) {
-  if (pulling_ == &changed.gameObject()) return;  // our own write-back
-  auto it = bodies_.find(&changed.gameObject());
-  if (it == bodies_.end() || it->second.dirty) return;
-  it->second.dirty = true;
-  dirty_.push_back(&it->second);
+void PhysicsSystem::ObjectBody::OnTransformChanged(Transform&) {
+  if (dirty || system->pulling_ == object) return;  // already queued, or our own write-back
+  dirty = true;
+  system->dirty_.push_back(this);
 }
 
 void PhysicsSystem::EnsureBody(ObjectBody& e) {

@@ -28,7 +28,7 @@ struct RaycastHit2D {
 // Joins objects to the physics world: each object with colliders or a body gets one world body,
 // moved from its transform before each step and ray cast (only when the transform was written),
 // and written back after each step. Contacts collected during a step are dispatched after it.
-class PhysicsSystem : public RuntimeSystem, private TransformListener {
+class PhysicsSystem : public RuntimeSystem {
  public:
   explicit PhysicsSystem(Runtime& runtime);
   ~PhysicsSystem() override;
@@ -62,7 +62,10 @@ class PhysicsSystem : public RuntimeSystem, private TransformListener {
   void Sync();
 
  private:
-  struct ObjectBody {
+  // One per object in the world; it listens to the object's transform itself, so a write costs
+  // no look-up.
+  struct ObjectBody final : TransformListener {
+    PhysicsSystem* system = nullptr;
     GameObject* object = nullptr;
     BodyId body{};
     Rigidbody2D* rigidbody = nullptr;
@@ -70,9 +73,9 @@ class PhysicsSystem : public RuntimeSystem, private TransformListener {
     bool dirty = true;
     bool mirrored = false;
     Vec3 scale{1, 1, 1};
+    void OnTransformChanged(Transform& changed) override;
   };
 
-  void OnTransformChanged(Transform& changed) override;
   ObjectBody& Entry(GameObject& object);
   void EnsureBody(ObjectBody& e);
   void ApplyShape(ObjectBody& e, Collider2D& c);

@@ -557,39 +557,29 @@ void PhysicsWorld::RayCastAll(float originX, float originY, float directionX, fl
 
   auto accepts = [&](const ColliderRecord& record) { return (layerMask >> record.box.layer) & 1u; };
 
-  // Box2D never reports a shape the ray starts in; those count as hit at the origin.
-  const b2Vec2 probe(kOriginProbe, kOriginProbe);
-  for (b2Fixture* fixture : query_->Run(*world_, b2AABB{from - probe, from + probe})) {
+  auto add = [&](b2Fixture* fixture, b2Vec2 point, b2Vec2 normal, float fraction) {
     const std::uint32_t slot = SlotOfFixture(fixture);
     const ColliderRecord& record = colliders_.AtSlot(slot);
-    if (!accepts(record) || !fixture->TestPoint(from)) continue;
+    if (!accepts(record)) return;
     hits.push_back({ColliderId{colliders_.IdAtSlot(slot)},
                     record.box.owner,
-                    {from.x, from.y},
-                    {-direction.x, -direction.y},
-                    0.0f,
-                    0.0f});
-  }
-  const std::size_t insideCount = hits.size();
-
-  // At huge coordinates a tiny step may round away; Box2D must never see an empty segment.
+                    {point.x, point.y},
+                    {normal.x, normal.y},
+                    fraction * distance,
+                    fraction});
+  };
+  const b2Vec2 against(-direction.x, -direction.y);
   if ((to - from).LengthSquared() > 0.0f) {
+    // One walk of the tree finds both the crossed fixtures and those holding the origin.
     for (const RayHitCollector::Hit& hit : ray_collector_->Run(*world_, from, to)) {
-      const std::uint32_t slot = SlotOfFixture(hit.fixture);
-      const ColliderRecord& record = colliders_.AtSlot(slot);
-      if (!accepts(record)) continue;
-      ColliderId id{colliders_.IdAtSlot(slot)};
-      auto insideEnd = hits.begin() + static_cast<std::ptrdiff_t>(insideCount);
-      if (std::any_of(hits.begin(), insideEnd,
-                      [id](const RayHit& h) { return h.collider == id; })) {
-        continue;
-      }
-      hits.push_back({id,
-                      record.box.owner,
-                      {hit.point.x, hit.point.y},
-                      {hit.normal.x, hit.normal.y},
-                      hit.fraction * distance,
-                      hit.fraction});
+      add(hit.fixture, hit.point, hit.inside ? against : hit.normal, hit.fraction);
+    }
+  } else {
+    // At huge coordinates a tiny step may round away; Box2D must never see an empty segment,
+    // so only the fixtures holding the origin can be found.
+    const b2Vec2 probe(kOriginProbe, kOriginProbe);
+    for (b2Fixture* fixture : query_->Run(*world_, b2AABB{from - probe, from + probe})) {
+      if (fixture->TestPoint(from)) add(fixture, from, against, 0.0f);
     }
   }
   std::sort(hits.begin(), hits.end(), HitBefore);
