@@ -1,0 +1,89 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace dash {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+  return "usage: dashblade [options]\n"
+         "  --help               show this help\n"
+         "  --headless           run without a window or sound (fixed 1/60 s frames)\n"
+         "  --seconds S          stop after S seconds of game time\n"
+         "  --seed K             seed of the random source (same seed, same run)\n"
+         "  --data-dir D         keep the save file in folder D\n"
+         "  --scene N            start in scene N\n"
+         "  --screenshot FILE    render offscreen and write a PNG after --frames frames\n"
+         "  --frames N           frames to render before the screenshot (default 60)\n"
+         "  --fullscreen         start in fullscreen (F11 toggles)\n"
+         "  --demo               show the runtime's demo scene\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string* error) {
+  CommandLine cl;
+  auto fail = [&](const std::string& why) -> std::optional<CommandLine> {
+    *error = why;
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* flag) -> const std::string* {
+      if (i + 1 >= args.size()) return nullptr;
+      (void)flag;
+      return &args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--headless") {
+      cl.host.headless = true;
+    } else if (a == "--fullscreen") {
+      cl.host.fullscreen = true;
+    } else if (a == "--demo") {
+      cl.demo = true;
+    } else if (a == "--seconds") {
+      const std::string* v = value("--seconds");
+      double s = 0;
+      if (!v || !ParseNumber(*v, s) || !std::isfinite(s) || s <= 0) {
+        return fail("--seconds needs a positive number of seconds");
+      }
+      cl.host.seconds = s;
+    } else if (a == "--seed") {
+      const std::string* v = value("--seed");
+      if (!v || !ParseNumber(*v, cl.host.seed)) return fail("--seed needs a whole number >= 0");
+    } else if (a == "--data-dir") {
+      const std::string* v = value("--data-dir");
+      if (!v || v->empty()) return fail("--data-dir needs a folder");
+      cl.host.dataDir = *v;
+    } else if (a == "--scene") {
+      const std::string* v = value("--scene");
+      if (!v || !ParseNumber(*v, cl.host.startScene) || cl.host.startScene < 0) {
+        return fail("--scene needs a scene number >= 0");
+      }
+    } else if (a == "--screenshot") {
+      const std::string* v = value("--screenshot");
+      if (!v || v->empty()) return fail("--screenshot needs a file name");
+      cl.host.screenshotPath = *v;
+    } else if (a == "--frames") {
+      const std::string* v = value("--frames");
+      if (!v || !ParseNumber(*v, cl.host.screenshotFrames) || cl.host.screenshotFrames < 1) {
+        return fail("--frames needs a number of frames >= 1");
+      }
+    } else {
+      return fail("unknown option " + a);
+    }
+  }
+  return cl;
+}
+
+}  // namespace dash

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/host_options.h"
+
+namespace dash {
+
+// What the player asked for on the command line.
+struct CommandLine {
+  HostOptions host;
+  bool help = false;
+  bool demo = false;  // the runtime's own demo scene instead of the game
+
+  // Parses argv (without the program name). Returns nothing and sets `error` on a bad flag.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);
+  static std::string Usage();
+};
+
+}  // namespace dash

@@ -1,0 +1,181 @@
+#include "engine/host/host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/ads/local_ad_service.h"
+#include "engine/audio/recording_audio_device.h"
+#include "engine/audio/sdl_audio_device.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/host/sdl_input_bridge.h"
+#include "engine/render/font_library.h"
+#include "engine/render/null_render_backend.h"
+#include "engine/render/surface_render_backend.h"
+#include "engine/render/window.h"
+#include "engine/services/curl_web_request.h"
+#include "engine/services/random.h"
+#include "engine/services/system_clock.h"
+#include "engine/services/xdg_address_opener.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/view/render_system.h"
+
+namespace dash {
+namespace {
+constexpr float kFixedFrame = 1.0f / 60.0f;
+}
+
+Host::Host(HostOptions options) : options_(std::move(options)) {}
+Host::~Host() = default;
+
+bool Host::InstallServices(Runtime& runtime) {
+  if (options_.memoryStore) {
+    store_ = std::make_shared<MemoryStore>();
+  } else {
+    std::filesystem::path folder =
+        options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
+    OpenResult opened = SqliteStore::Open(folder / "save.db");
+    if (!opened.warning.empty()) LogLine(opened.warning);
+    store_ = std::move(opened.store);
+  }
+  runtime.SetService<KeyValueStore>(store_);
+  runtime.SetService<Clock>(std::make_shared<SystemClock>());
+  runtime.SetService<Random>(std::make_shared<Random>(options_.seed));
+  runtime.SetService<WebRequest>(std::make_shared<CurlWebRequest>());
+  runtime.SetService<AddressOpener>(std::make_shared<XdgAddressOpener>());
+  // The ad card is a system of its own, installed before any scene so it sees taps first.
+  runtime.SetService<AdService>(std::make_shared<LocalAdService>(runtime));
+  return true;
+}
+
+int Host::Run(const InstallGame& install, const AfterFrame& afterFrame) {
+  Runtime runtime;
+  if (!InstallServices(runtime)) return 1;
+  bool windowed = !options_.headless && options_.screenshotPath.empty();
+  if (windowed) {
+    auto audio = std::make_shared<SdlAudioDevice>(
+        SdlAudioDeviceOptions{[](const std::string& w) { LogLine(w); }, {}});
+    runtime.SetService<AudioDevice>(audio);
+  } else {
+    runtime.SetService<AudioDevice>(std::make_shared<RecordingAudioDevice>());
+  }
+  install(runtime);
+  int code = 0;
+  if (!options_.screenshotPath.empty()) {
+    code = RunScreenshot(runtime, afterFrame);
+  } else if (options_.headless) {
+    code = RunHeadless(runtime, afterFrame);
+  } else {
+    code = RunWindowed(runtime, afterFrame);
+  }
+  runtime.NotifyApplicationQuit();
+  if (store_) store_->Save();
+  return code;
+}
+
+int Host::RunHeadless(Runtime& runtime, const AfterFrame& afterFrame) {
+  NullRenderBackend backend;
+  runtime.System<RenderSystem>().SetBackend(&backend);
+  runtime.input().SetScreenSize(1280, 720);
+  runtime.LoadSceneImmediately(options_.startScene);
+  auto begin = std::chrono::steady_clock::now();
+  double simulated = 0;
+  while (!runtime.quitRequested() && (options_.seconds <= 0 || simulated < options_.seconds)) {
+    runtime.Frame(kFixedFrame);
+    simulated += kFixedFrame;
+    ++frames_;
+    if (afterFrame && !afterFrame(runtime)) break;
+  }
+  double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  speed_ = real > 0 ? simulated / real : 0;
+  runtime.System<RenderSystem>().SetBackend(nullptr);
+  return 0;
+}
+
+int Host::RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame) {
+  std::string why;
+  std::shared_ptr<FontLibrary> fonts = FontLibrary::Create(FontSearchPaths::FromEnvironment(), &why);
+  if (!fonts) {
+    error_ = why;
+    return 1;
+  }
+  if (!fonts->Warning().empty()) LogLine(fonts->Warning());
+  auto backend = SurfaceRenderBackend::Create(options_.screenshotWidth, options_.screenshotHeight,
+                                              fonts, &why);
+  if (!backend) {
+    error_ = "cannot render the screenshot: " + why;
+    return 1;
+  }
+  runtime.System<RenderSystem>().SetBackend(backend.get());
+  Viewport v = backend->View();
+  runtime.input().SetScreenSize(v.w, v.h);
+  runtime.LoadSceneImmediately(options_.startScene);
+  for (int i = 0; i < options_.screenshotFrames && !runtime.quitRequested(); ++i) {
+    runtime.Frame(kFixedFrame);
+    ++frames_;
+    if (afterFrame && !afterFrame(runtime)) break;
+  }
+  int code = 0;
+  if (!backend->SaveScreenshot(options_.screenshotPath, &why)) {
+    error_ = "cannot write " + options_.screenshotPath + ": " + why;
+    code = 1;
+  }
+  runtime.System<RenderSystem>().SetBackend(nullptr);
+  return code;
+}
+
+int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
+  std::string why;
+  std::shared_ptr<FontLibrary> fonts = FontLibrary::Create(FontSearchPaths::FromEnvironment(), &why);
+  if (!fonts) {
+    error_ = why;
+    return 1;
+  }
+  if (!fonts->Warning().empty()) LogLine(fonts->Warning());
+  WindowOptions wo;
+  wo.title = options_.title;
+  wo.fullscreen = options_.fullscreen;
+  std::unique_ptr<Window> window = Window::Create(wo, fonts, &why);
+  if (!window) {
+    error_ = why;
+    return 1;
+  }
+  SdlRenderBackend& backend = window->Backend();
+  runtime.System<RenderSystem>().SetBackend(&backend);
+  SdlInputBridge bridge(
+      runtime.input(), [&](float x, float y) { return window->WindowToViewport(x, y); },
+      [&] { return backend.View(); });
+  Viewport v = backend.View();
+  runtime.input().SetScreenSize(v.w, v.h);
+  runtime.LoadSceneImmediately(options_.startScene);
+
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double simulated = 0;
+  bool running = true;
+  while (running && !runtime.quitRequested()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) running = false;
+      if (window->HandleEvent(e)) continue;
+      bridge.Handle(e);
+    }
+    v = backend.View();
+    runtime.input().SetScreenSize(v.w, v.h);
+    uint64_t now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+    last = now;
+    runtime.Frame(dt);
+    ++frames_;
+    simulated += dt;
+    if (afterFrame && !afterFrame(runtime)) break;
+    if (options_.seconds > 0 && simulated >= options_.seconds) break;
+  }
+  runtime.System<RenderSystem>().SetBackend(nullptr);
+  return 0;
+}
+
+}  // namespace dash

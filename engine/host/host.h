@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/host/host_options.h"
+
+namespace dash {
+
+class Runtime;
+class KeyValueStore;
+
+// Runs a game: makes the runtime and its services (save file, clock, random source, sound,
+// ads, web, address opener, renderer), lets the game install its scenes, then drives frames in a
+// window, headless, or to a screenshot. Knows nothing about any particular game.
+class Host {
+ public:
+  using InstallGame = std::function<void(Runtime&)>;
+  // Called after every frame; return false to stop (the headless bot reads the run from here).
+  using AfterFrame = std::function<bool(Runtime&)>;
+
+  explicit Host(HostOptions options);
+  ~Host();
+
+  // Returns the process exit code: 0, or 1 with `error()` set (no display, no font, ...).
+  int Run(const InstallGame& install, const AfterFrame& afterFrame = {});
+  const std::string& error() const { return error_; }
+  // Simulated seconds per real second of the last run (headless speed).
+  double simulatedPerRealSecond() const { return speed_; }
+  uint64_t framesRun() const { return frames_; }
+
+ private:
+  bool InstallServices(Runtime& runtime);
+  int RunWindowed(Runtime& runtime, const AfterFrame& afterFrame);
+  int RunHeadless(Runtime& runtime, const AfterFrame& afterFrame);
+  int RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame);
+
+  HostOptions options_;
+  std::string error_;
+  double speed_ = 0;
+  uint64_t frames_ = 0;
+  std::shared_ptr<KeyValueStore> store_;
+};
+
+}  // namespace dash
