@@ -1,12 +1,20 @@
 #include "engine/view/camera.h"
 
 #include "engine/core/runtime.h"
+#include "engine/view/render_system.h"
 
 namespace dash {
 
+Camera::~Camera() {
+  if (auto* rs = runtime().FindSystem<RenderSystem>()) rs->Unregister(*this);
+}
+
+void Camera::OnAttach() { runtime().System<RenderSystem>().Register(*this); }
+
 Camera* Camera::main() {
   Runtime* r = Runtime::Current();
-  return r ? r->FindObjectOfType<Camera>() : nullptr;
+  auto* rs = r ? r->FindSystem<RenderSystem>() : nullptr;
+  return rs ? rs->MainCamera() : nullptr;
 }
 
 WorldBounds Camera::ViewBounds() const {

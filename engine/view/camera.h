@@ -15,7 +15,8 @@ class Camera : public Behaviour {
   float aspect = 16.0f / 9.0f;
   Color backgroundColor = Color::Hex(0x1B1F2A);
 
-  // The first active camera of the runtime, or null.
+  ~Camera() override;
+  // The first active camera of the current runtime, or null.
   static Camera* main();
 
   WorldBounds ViewBounds() const;
@@ -24,6 +25,9 @@ class Camera : public Behaviour {
   Vec2 WorldToScreenPoint(Vec3 world, int screenWidth, int screenHeight) const;
   // World units to viewport pixels with the origin top-left (what the backend draws in).
   Affine2D WorldToPixels(int viewportWidth, int viewportHeight) const;
+
+ protected:
+  void OnAttach() override;
 };
 
 }  // namespace dash

@@ -21,6 +21,15 @@ int RenderSystem::SortingLayerIndex(const std::string& name) const {
   return 0;
 }
 
+void RenderSystem::Unregister(Camera& c) { std::erase(cameras_, &c); }
+
+Camera* RenderSystem::MainCamera() const {
+  for (Camera* c : cameras_) {
+    if (c->isActiveAndEnabled() && !c->gameObject().IsBeingDestroyed()) return c;
+  }
+  return nullptr;
+}
+
 void RenderSystem::Unregister(Renderer& r) {
   std::erase(renderers_, &r);
   std::erase(drawList_, &r);
@@ -34,7 +43,7 @@ Rect RenderSystem::ViewportRect() const {
 
 void RenderSystem::Render() {
   if (!backend_) return;
-  Camera* camera = Camera::main();
+  Camera* camera = MainCamera();
   backend_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
   frameOpen_ = true;
   if (camera) {
@@ -66,7 +75,7 @@ void RenderSystem::AfterRender() {
   frameOpen_ = false;
 
   // Visibility: a renderer that was seen and is no longer in view has left the screen.
-  Camera* camera = Camera::main();
+  Camera* camera = MainCamera();
   if (!camera) return;
   WorldBounds view = camera->ViewBounds();
   size_t n = renderers_.size();

@@ -12,6 +12,7 @@ namespace dash {
 
 class Runtime;
 class Renderer;
+class Camera;
 class RenderBackend;
 
 // Draws the world through the main camera, then the overlays (the interface), then lets the GUI
@@ -33,6 +34,10 @@ class RenderSystem : public RuntimeSystem {
 
   void Register(Renderer& r) { renderers_.push_back(&r); }
   void Unregister(Renderer& r);
+  void Register(Camera& c) { cameras_.push_back(&c); }
+  void Unregister(Camera& c);
+  // The first active camera, or null.
+  Camera* MainCamera() const;
 
   void Render() override;
   void AfterRender() override;
@@ -45,6 +50,7 @@ class RenderSystem : public RuntimeSystem {
   Runtime& runtime_;
   RenderBackend* backend_ = nullptr;
   std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
   std::vector<Renderer*> drawList_;
   std::vector<std::string> sortingLayers_{"Background", "Default", "Character", "Effect"};
   std::vector<Overlay> overlays_;
