@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/services/clock.h"
+
+namespace dash {
+
+// A clock that only moves when told to. The date and the milliseconds are set independently:
+// Advance() never turns the day over, so a test states the day it means.
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(LocalDate today = {}, int64_t utc_now_ms = 0)
+      : today_(today), utc_now_ms_(utc_now_ms) {}
+
+  LocalDate LocalToday() const override { return today_; }
+  int64_t UtcNowMs() const override { return utc_now_ms_; }
+
+  void SetLocalToday(LocalDate today) { today_ = today; }
+  void SetUtcNowMs(int64_t utc_now_ms) { utc_now_ms_ = utc_now_ms; }
+  void Advance(int64_t ms) { utc_now_ms_ += ms; }
+
+ private:
+  LocalDate today_;
+  int64_t utc_now_ms_;
+};
+
+}  // namespace dash

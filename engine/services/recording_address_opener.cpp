@@ -1,0 +1,12 @@
+#include "engine/services/recording_address_opener.h"
+
+#include "engine/services/web_address.h"
+
+namespace dash {
+
+bool RecordingAddressOpener::Open(const std::string& url) {
+  requested_urls_.push_back(url);
+  return !fails_ && IsWebAddress(url);
+}
+
+}  // namespace dash

@@ -1,0 +1,129 @@
+// Behaviour every KeyValueStore shares, run against each implementation.
+#include "engine/store/key_value_store.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "tests/engine/store/temp_folder.h"
+
+namespace dash {
+namespace {
+
+struct StoreKind {
+  const char* name;
+  bool on_disk;
+};
+
+class KeyValueStoreTest : public ::testing::TestWithParam<StoreKind> {
+ protected:
+  void SetUp() override {
+    if (GetParam().on_disk) {
+      OpenResult opened = SqliteStore::Open(folder_ / "save.db");
+      ASSERT_TRUE(opened.persistent) << opened.warning;
+      ASSERT_EQ(opened.warning, "");
+      store_ = std::move(opened.store);
+    } else {
+      store_ = std::make_unique<MemoryStore>();
+    }
+  }
+
+  test::TempFolder folder_;
+  std::unique_ptr<KeyValueStore> store_;
+};
+
+TEST_P(KeyValueStoreTest, MissingKeysReadAsDefaults) {
+  EXPECT_FALSE(store_->HasKey("coins"));
+  EXPECT_EQ(store_->GetInt("coins"), 0);
+  EXPECT_EQ(store_->GetString("coins"), "");
+}
+
+TEST_P(KeyValueStoreTest, ReadsSeeWritesAtOnce) {
+  store_->SetInt("coins", 120);
+  store_->SetString("name", "Ria");
+  EXPECT_TRUE(store_->HasKey("coins"));
+  EXPECT_EQ(store_->GetInt("coins"), 120);
+  EXPECT_EQ(store_->GetString("name"), "Ria");
+  store_->SetInt("coins", -7);
+  EXPECT_EQ(store_->GetInt("coins"), -7);
+}
+
+TEST_P(KeyValueStoreTest, ReadsAreTyped) {
+  store_->SetInt("level", 3);
+  store_->SetString("digits", "42");
+  EXPECT_EQ(store_->GetString("level"), "");
+  EXPECT_EQ(store_->GetInt("digits"), 0);
+  EXPECT_TRUE(store_->HasKey("level"));
+  EXPECT_TRUE(store_->HasKey("digits"));
+
+  // Writing replaces the type along with the value.
+  store_->SetString("level", "three");
+  EXPECT_EQ(store_->GetInt("level"), 0);
+  EXPECT_EQ(store_->GetString("level"), "three");
+}
+
+TEST_P(KeyValueStoreTest, KeepsIntLimitsAndEmptyValues) {
+  store_->SetInt("low", INT32_MIN);
+  store_->SetInt("high", INT32_MAX);
+  store_->SetString("blank", "");
+  store_->SetInt("", 5);
+  EXPECT_EQ(store_->GetInt("low"), INT32_MIN);
+  EXPECT_EQ(store_->GetInt("high"), INT32_MAX);
+  EXPECT_TRUE(store_->HasKey("blank"));
+  EXPECT_EQ(store_->GetString("blank"), "");
+  EXPECT_EQ(store_->GetInt(""), 5);
+}
+
+TEST_P(KeyValueStoreTest, KeepsBytesExactly) {
+  const std::string with_zero("a\0b", 3);
+  const std::string text = "Zoë's \"best\" run — 日本 🎮";
+  store_->SetString(with_zero, text);
+  store_->SetString(text, with_zero);
+  EXPECT_EQ(store_->GetString(with_zero), text);
+  EXPECT_EQ(store_->GetString(text), with_zero);
+  EXPECT_FALSE(store_->HasKey("a"));
+}
+
+TEST_P(KeyValueStoreTest, DeleteKeyRemovesOnlyThatKey) {
+  store_->SetInt("a", 1);
+  store_->SetInt("b", 2);
+  store_->DeleteKey("a");
+  store_->DeleteKey("never-set");
+  EXPECT_FALSE(store_->HasKey("a"));
+  EXPECT_EQ(store_->GetInt("a"), 0);
+  EXPECT_EQ(store_->GetInt("b"), 2);
+}
+
+TEST_P(KeyValueStoreTest, DeleteAllEmptiesTheStoreAndItStaysUsable) {
+  store_->SetInt("a", 1);
+  store_->SetString("b", "x");
+  store_->DeleteAll();
+  EXPECT_FALSE(store_->HasKey("a"));
+  EXPECT_FALSE(store_->HasKey("b"));
+  store_->SetInt("a", 9);
+  EXPECT_EQ(store_->GetInt("a"), 9);
+}
+
+TEST_P(KeyValueStoreTest, AtomicWritesAreVisibleInsideAndAfter) {
+  store_->SetInt("coins", 100);
+  store_->WriteAtomically([&] {
+    store_->SetInt("coins", store_->GetInt("coins") - 30);
+    EXPECT_EQ(store_->GetInt("coins"), 70);
+    store_->WriteAtomically([&] { store_->SetString("owned", "hook"); });
+    store_->DeleteAll();
+    store_->SetInt("coins", 70);
+  });
+  EXPECT_EQ(store_->GetInt("coins"), 70);
+  EXPECT_FALSE(store_->HasKey("owned"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,
+                         ::testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dash
