@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/render/render_types.h"
+
+namespace dash {
+
+struct MeshVertex {
+  float x = 0.0f;
+  float y = 0.0f;
+  Color color;
+};
+
+// Smallest box around every vertex, in the mesh's own coordinates.
+struct MeshBounds {
+  float min_x = 0.0f;
+  float min_y = 0.0f;
+  float max_x = 0.0f;
+  float max_y = 0.0f;
+  bool empty = true;
+
+  float Width() const { return empty ? 0.0f : max_x - min_x; }
+  float Height() const { return empty ? 0.0f : max_y - min_y; }
+};
+
+// Coloured triangles built once and drawn many times (a figure part, a tile, an icon).
+class Mesh {
+ public:
+  // Returns the new vertex's index.
+  std::uint32_t AddVertex(const MeshVertex& vertex);
+  // Indices must name existing vertices; a triangle that does not is dropped and false returned.
+  bool AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  // Copies another mesh's triangles, keeping its vertex colours.
+  void Append(const Mesh& other);
+  void Clear();
+  void Reserve(std::size_t vertex_count, std::size_t index_count);
+
+  const std::vector<MeshVertex>& Vertices() const { return vertices_; }
+  const std::vector<std::uint32_t>& Indices() const { return indices_; }
+  const MeshBounds& Bounds() const { return bounds_; }
+  std::size_t TriangleCount() const { return indices_.size() / 3; }
+  bool Empty() const { return indices_.empty(); }
+
+ private:
+  std::vector<MeshVertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  MeshBounds bounds_;
+};
+
+}  // namespace dash

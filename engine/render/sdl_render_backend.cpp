@@ -1,0 +1,299 @@
+#include "engine/render/sdl_render_backend.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/render/null_render_backend.h"
+
+namespace dash {
+namespace {
+
+SDL_Color ToSdl(Color color) { return {color.R8(), color.G8(), color.B8(), color.A8()}; }
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+  SDL_SetRenderDrawColor(renderer, color.R8(), color.G8(), color.B8(), color.A8());
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts,
+                                   bool presents)
+    : renderer_(renderer), fonts_(std::move(fonts)), presents_(presents) {
+  RefreshOutputSize();
+}
+
+SdlRenderBackend::~SdlRenderBackend() { ReleaseTextures(); }
+
+void SdlRenderBackend::SetFonts(std::shared_ptr<FontLibrary> fonts) {
+  text_cache_.Clear();
+  fonts_ = std::move(fonts);
+}
+
+void SdlRenderBackend::RefreshOutputSize() {
+  int width = 0;
+  int height = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
+    output_width_ = width;
+    output_height_ = height;
+  }
+  view_ = View();
+}
+
+bool SdlRenderBackend::CanDraw() const {
+  if (!renderer_ || view_.w <= 0 || view_.h <= 0) return false;
+  return !clip_on_ || (clip_.w > 0 && clip_.h > 0);
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+  stats_ = {};
+  in_frame_ = true;
+  clip_on_ = false;
+  if (!renderer_) return;
+  RefreshOutputSize();
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SetDrawColor(renderer_, Color::Black());
+  SDL_RenderClear(renderer_);
+  if (view_.w > 0 && view_.h > 0) {
+    const SDL_Rect viewport{view_.x, view_.y, view_.w, view_.h};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SetDrawColor(renderer_, clear);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, Color tint) {
+  if (mesh.Empty() || !CanDraw() || !(tint.a > 0.0f)) return;
+
+  // Skip meshes whose transformed bounds miss the visible area entirely.
+  const MeshBounds& bounds = mesh.Bounds();
+  float min_x = std::numeric_limits<float>::infinity();
+  float min_y = min_x;
+  float max_x = -min_x;
+  float max_y = -min_x;
+  for (Point corner : {Point{bounds.min_x, bounds.min_y}, Point{bounds.max_x, bounds.min_y},
+                       Point{bounds.max_x, bounds.max_y}, Point{bounds.min_x, bounds.max_y}}) {
+    const Point p = to_pixels.Apply(corner);
+    min_x = std::min(min_x, p.x);
+    min_y = std::min(min_y, p.y);
+    max_x = std::max(max_x, p.x);
+    max_y = std::max(max_y, p.y);
+  }
+  if (!std::isfinite(min_x) || !std::isfinite(min_y) || !std::isfinite(max_x) ||
+      !std::isfinite(max_y)) {
+    return;
+  }
+  const SDL_Rect area = clip_on_ ? clip_ : SDL_Rect{0, 0, view_.w, view_.h};
+  if (max_x < area.x || max_y < area.y || min_x > area.x + area.w || min_y > area.y + area.h) {
+    ++stats_.culled_meshes;
+    return;
+  }
+
+  const std::vector<MeshVertex>& vertices = mesh.Vertices();
+  scratch_xy_.resize(vertices.size() * 2);
+  scratch_colors_.resize(vertices.size());
+  const bool tinted = !(tint == Color::White());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Point p = to_pixels.Apply({vertices[i].x, vertices[i].y});
+    scratch_xy_[2 * i] = p.x;
+    scratch_xy_[2 * i + 1] = p.y;
+    scratch_colors_[i] = ToSdl(tinted ? vertices[i].color * tint : vertices[i].color);
+  }
+  const std::vector<std::uint32_t>& indices = mesh.Indices();
+  SDL_RenderGeometryRaw(renderer_, nullptr, scratch_xy_.data(), 2 * sizeof(float),
+                        scratch_colors_.data(), sizeof(SDL_Color), nullptr, 0,
+                        static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), sizeof(std::uint32_t));
+  ++stats_.meshes;
+  stats_.triangles += static_cast<int>(mesh.TriangleCount());
+}
+
+void SdlRenderBackend::DrawRect(const Rect& rect, Color color) {
+  if (!CanDraw() || !(color.a > 0.0f) || !std::isfinite(rect.x) || !std::isfinite(rect.y) ||
+      !(rect.w > 0.0f) || !(rect.h > 0.0f) || !std::isfinite(rect.w) || !std::isfinite(rect.h)) {
+    return;
+  }
+  SetDrawColor(renderer_, color);
+  const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &area);
+  ++stats_.rects;
+}
+
+const TextTexture* SdlRenderBackend::LineTexture(std::string_view line, int pixel_size,
+                                                 FontWeight weight) {
+  if (const TextTexture* cached = text_cache_.Find(line, pixel_size, weight)) return cached;
+  TTF_Font* font = fonts_->Get(pixel_size, weight);
+  if (!font) return nullptr;
+  scratch_line_.assign(line);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_line_.c_str(), {255, 255, 255, 255});
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const TextTexture entry{texture, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return text_cache_.Insert(line, pixel_size, weight, entry);
+}
+
+void SdlRenderBackend::DoDrawText(std::string_view utf8, float x, float y, float pixel_size,
+                                  Color color, TextAlign align, VerticalAlign vertical,
+                                  FontWeight weight) {
+  if (utf8.empty() || !fonts_ || !CanDraw() || !(color.a > 0.0f) || !std::isfinite(x) ||
+      !std::isfinite(y)) {
+    return;
+  }
+  const int size = FontLibrary::PixelSizeFor(pixel_size);
+  TTF_Font* font = fonts_->Get(size, weight);
+  if (!font) return;
+  const std::vector<std::string_view> lines = FontLibrary::SplitLines(utf8);
+  const int line_skip = TTF_FontLineSkip(font);
+  const float total_height =
+      static_cast<float>(TTF_FontHeight(font) + static_cast<int>(lines.size() - 1) * line_skip);
+  float top = y;
+  if (vertical == VerticalAlign::Middle) top -= total_height / 2;
+  if (vertical == VerticalAlign::Bottom) top -= total_height;
+
+  bool drew = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    const TextTexture* line = LineTexture(lines[i], size, weight);
+    if (!line) continue;
+    float left = x;
+    if (align == TextAlign::Center) left -= static_cast<float>(line->width) / 2;
+    if (align == TextAlign::Right) left -= static_cast<float>(line->width);
+    // Whole pixels keep glyphs crisp.
+    const SDL_Rect target{static_cast<int>(std::lround(left)),
+                          static_cast<int>(std::lround(top)) + static_cast<int>(i) * line_skip,
+                          line->width, line->height};
+    SDL_SetTextureColorMod(line->texture, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(line->texture, color.A8());
+    SDL_RenderCopy(renderer_, line->texture, nullptr, &target);
+    drew = true;
+  }
+  if (drew) ++stats_.texts;
+}
+
+TextSize SdlRenderBackend::DoMeasureText(std::string_view utf8, float pixel_size,
+                                         FontWeight weight) {
+  if (!fonts_) return NullRenderBackend::EstimateText(utf8, pixel_size, weight);
+  return fonts_->Measure(utf8, pixel_size, weight);
+}
+
+void SdlRenderBackend::SetClip(const Rect& rect) {
+  if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.w) ||
+      !std::isfinite(rect.h)) {
+    return;
+  }
+  // Cover every pixel the rectangle touches, then keep inside the viewport.
+  const int left = std::max(0, static_cast<int>(std::floor(rect.x)));
+  const int top = std::max(0, static_cast<int>(std::floor(rect.y)));
+  const int right = std::min(view_.w, static_cast<int>(std::ceil(rect.x + std::max(rect.w, 0.f))));
+  const int bottom = std::min(view_.h, static_cast<int>(std::ceil(rect.y + std::max(rect.h, 0.f))));
+  clip_ = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  clip_on_ = true;
+  ApplyClip();
+}
+
+void SdlRenderBackend::ClearClip() {
+  clip_on_ = false;
+  ApplyClip();
+}
+
+void SdlRenderBackend::ApplyClip() {
+  if (!renderer_) return;
+  // An empty clip is enforced by CanDraw; SDL treats a zero-sized rectangle inconsistently.
+  const bool usable = clip_on_ && clip_.w > 0 && clip_.h > 0;
+  SDL_RenderSetClipRect(renderer_, usable ? &clip_ : nullptr);
+}
+
+void SdlRenderBackend::EndFrame() {
+  if (!renderer_) return;
+  if (presents_) {
+    if (retain_last_frame_) {
+      std::string ignored;
+      retained_frame_ = ReadOutput(&ignored);
+    }
+    SDL_RenderPresent(renderer_);
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
+  in_frame_ = false;
+}
+
+SdlSurfacePtr SdlRenderBackend::ReadOutput(std::string* error) {
+  if (!renderer_ || output_width_ <= 0 || output_height_ <= 0) {
+    if (error) *error = "no screenshot: the output is empty";
+    return nullptr;
+  }
+  SdlSurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, output_width_, output_height_, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+  if (!frame) {
+    if (error) *error = std::string("no screenshot: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Reading is relative to the viewport, so widen it to the whole output for the read.
+  SDL_RenderSetViewport(renderer_, nullptr);
+  const int status = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          frame->pixels, frame->pitch);
+  if (view_.w > 0 && view_.h > 0) {
+    const SDL_Rect viewport{view_.x, view_.y, view_.w, view_.h};
+    SDL_RenderSetViewport(renderer_, &viewport);
+  }
+  ApplyClip();
+  if (status != 0) {
+    if (error) *error = std::string("no screenshot: cannot read the frame: ") + SDL_GetError();
+    return nullptr;
+  }
+  return frame;
+}
+
+SdlSurfacePtr SdlRenderBackend::CaptureFrame(std::string* error) {
+  if (presents_ && !in_frame_) {
+    if (retained_frame_) {
+      SdlSurfacePtr copy(SDL_DuplicateSurface(retained_frame_.get()));
+      if (!copy && error) *error = std::string("no screenshot: ") + SDL_GetError();
+      return copy;
+    }
+    if (error) {
+      *error =
+          "no screenshot: the last frame was already presented (take it before EndFrame, "
+          "or turn on SetRetainLastFrame)";
+    }
+    return nullptr;
+  }
+  return ReadOutput(error);
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path, std::string* error) {
+  if (path.empty()) {
+    if (error) *error = "no screenshot: empty file name";
+    return false;
+  }
+  SdlSurfacePtr frame = CaptureFrame(error);
+  if (!frame) return false;
+  // Write beside the target and rename, so a failed write never leaves a broken file behind.
+  const std::string partial = path + ".partial";
+  std::error_code ec;
+  if (IMG_SavePNG(frame.get(), partial.c_str()) != 0) {
+    if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+    std::filesystem::remove(partial, ec);
+    return false;
+  }
+  std::filesystem::rename(partial, path, ec);
+  if (ec) {
+    if (error) *error = "cannot write " + path + ": " + ec.message();
+    std::filesystem::remove(partial, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dash

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/font_library.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/sdl_surface_ptr.h"
+#include "engine/render/text_texture_cache.h"
+
+namespace dash {
+
+// Draws through an SDL_Renderer with SDL_RenderGeometry. Text needs a FontLibrary; without one
+// text is skipped and measured by estimate.
+class SdlRenderBackend : public RenderBackend {
+ public:
+  // `renderer` is not owned and must outlive this backend. `presents`: EndFrame shows the frame
+  // (a window); otherwise it only flushes (a surface).
+  SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, bool presents);
+  ~SdlRenderBackend() override;
+  SdlRenderBackend(const SdlRenderBackend&) = delete;
+  SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+  void BeginFrame(Color clear) override;
+  void DrawRect(const Rect& rect, Color color) override;
+  void SetClip(const Rect& rect) override;
+  void ClearClip() override;
+  void EndFrame() override;
+  bool SaveScreenshot(const std::string& path, std::string* error) override;
+  // As of the last BeginFrame (or construction).
+  int Width() const override { return output_width_; }
+  int Height() const override { return output_height_; }
+
+  // The whole output as ARGB8888. A presented window frame is gone, so for windows this works
+  // between BeginFrame and EndFrame, or after EndFrame when SetRetainLastFrame(true) is on.
+  SdlSurfacePtr CaptureFrame(std::string* error);
+  // Copies every windowed frame before presenting it, so screenshots can be taken afterwards.
+  void SetRetainLastFrame(bool retain) { retain_last_frame_ = retain; }
+
+  SDL_Renderer* Renderer() const { return renderer_; }
+  FontLibrary* Fonts() const { return fonts_.get(); }
+  void SetFonts(std::shared_ptr<FontLibrary> fonts);
+  TextTextureCache& TextCache() { return text_cache_; }
+
+ protected:
+  // Derived classes that own the renderer call this before destroying it.
+  void ReleaseTextures() { text_cache_.Clear(); }
+
+ private:
+  void DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, Color tint) override;
+  void DoDrawText(std::string_view utf8, float x, float y, float pixel_size, Color color,
+                  TextAlign align, VerticalAlign vertical, FontWeight weight) override;
+  TextSize DoMeasureText(std::string_view utf8, float pixel_size, FontWeight weight) override;
+
+  void RefreshOutputSize();
+  void ApplyClip();
+  bool CanDraw() const;
+  const TextTexture* LineTexture(std::string_view line, int pixel_size, FontWeight weight);
+  SdlSurfacePtr ReadOutput(std::string* error);
+
+  SDL_Renderer* renderer_;
+  std::shared_ptr<FontLibrary> fonts_;
+  bool presents_;
+  bool retain_last_frame_ = false;
+  bool in_frame_ = false;
+  int output_width_ = 0;
+  int output_height_ = 0;
+  Viewport view_;
+  bool clip_on_ = false;
+  SDL_Rect clip_{};
+  TextTextureCache text_cache_;
+  SdlSurfacePtr retained_frame_;
+  // Reused between draws so a mesh costs no allocation.
+  std::vector<float> scratch_xy_;
+  std::vector<SDL_Color> scratch_colors_;
+  std::string scratch_line_;
+};
+
+}  // namespace dash
