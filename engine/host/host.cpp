@@ -54,14 +54,8 @@ bool Host::InstallServices(Runtime& runtime) {
 int Host::Run(const InstallGame& install, const AfterFrame& afterFrame) {
   Runtime runtime;
   if (!InstallServices(runtime)) return 1;
-  bool windowed = !options_.headless && options_.screenshotPath.empty();
-  if (windowed) {
-    auto audio = std::make_shared<SdlAudioDevice>(
-        SdlAudioDeviceOptions{[](const std::string& w) { LogLine(w); }, {}});
-    runtime.SetService<AudioDevice>(audio);
-  } else {
-    runtime.SetService<AudioDevice>(std::make_shared<RecordingAudioDevice>());
-  }
+  // Headless and screenshot runs stay silent; a window opens its sound device once it exists.
+  runtime.SetService<AudioDevice>(std::make_shared<RecordingAudioDevice>());
   install(runtime);
   int code = 0;
   if (!options_.screenshotPath.empty()) {
@@ -143,6 +137,8 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
     error_ = why;
     return 1;
   }
+  runtime.SetService<AudioDevice>(std::make_shared<SdlAudioDevice>(
+      SdlAudioDeviceOptions{[](const std::string& w) { LogLine(w); }, {}}));
   SdlRenderBackend& backend = window->Backend();
   runtime.System<RenderSystem>().SetBackend(&backend);
   SdlInputBridge bridge(
