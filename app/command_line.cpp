@@ -26,6 +26,9 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE    render offscreen and write a PNG after --frames frames\n"
          "  --frames N           frames to render before the screenshot (default 60)\n"
          "  --fullscreen         start in fullscreen (F11 toggles)\n"
+         "  --bot                let the bot play; with --headless, print a summary line\n"
+         "  --trace FILE         write one JSON line per game event to FILE\n"
+         "  --fighter N          start in the scene of fighter N (selection id)\n"
          "  --demo               show the runtime's demo scene\n";
 }
 
@@ -51,6 +54,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.host.fullscreen = true;
     } else if (a == "--demo") {
       cl.demo = true;
+    } else if (a == "--bot") {
+      cl.bot = true;
+    } else if (a == "--trace") {
+      const std::string* v = value("--trace");
+      if (!v || v->empty()) return fail("--trace needs a file name");
+      cl.tracePath = *v;
+    } else if (a == "--fighter") {
+      const std::string* v = value("--fighter");
+      if (!v || !ParseNumber(*v, cl.fighter) || cl.fighter < 0) {
+        return fail("--fighter needs a fighter number >= 0");
+      }
     } else if (a == "--seconds") {
       const std::string* v = value("--seconds");
       double s = 0;

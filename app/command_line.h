@@ -13,6 +13,9 @@ struct CommandLine {
   HostOptions host;
   bool help = false;
   bool demo = false;  // the runtime's own demo scene instead of the game
+  bool bot = false;   // the bot plays (headless runs print a summary line)
+  std::string tracePath;  // one JSON line per game event goes here
+  int fighter = -1;   // start in this fighter's scene (selection id)
 
   // Parses argv (without the program name). Returns nothing and sets `error` on a bad flag.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);

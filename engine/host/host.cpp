@@ -11,7 +11,6 @@
 #include "engine/core/runtime.h"
 #include "engine/host/sdl_input_bridge.h"
 #include "engine/render/font_library.h"
-#include "engine/render/null_render_backend.h"
 #include "engine/render/surface_render_backend.h"
 #include "engine/render/window.h"
 #include "engine/services/curl_web_request.h"
@@ -71,8 +70,8 @@ int Host::Run(const InstallGame& install, const AfterFrame& afterFrame) {
 }
 
 int Host::RunHeadless(Runtime& runtime, const AfterFrame& afterFrame) {
-  NullRenderBackend backend;
-  runtime.System<RenderSystem>().SetBackend(&backend);
+  // Nothing is drawn: with no backend the frame skips rendering, while layout and visibility,
+  // which follow the screen size and the camera, work as in a window.
   runtime.input().SetScreenSize(1280, 720);
   runtime.LoadSceneImmediately(options_.startScene);
   auto begin = std::chrono::steady_clock::now();
@@ -85,7 +84,6 @@ int Host::RunHeadless(Runtime& runtime, const AfterFrame& afterFrame) {
   }
   double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   speed_ = real > 0 ? simulated / real : 0;
-  runtime.System<RenderSystem>().SetBackend(nullptr);
   return 0;
 }
 
