@@ -36,7 +36,11 @@ SimWorld::~SimWorld() {
 void SimWorld::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     runtime->Frame(kFrame);
-    clock->Advance(static_cast<int64_t>(kFrame * 1000));
+    // Whole milliseconds, carrying the remainder so the clock keeps pace with the frames.
+    elapsedMs_ += kFrame * 1000.0;
+    int64_t whole = static_cast<int64_t>(elapsedMs_);
+    clock->Advance(whole);
+    elapsedMs_ -= static_cast<double>(whole);
     audio->Advance(kFrame);
   }
 }

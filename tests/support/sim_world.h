@@ -52,6 +52,9 @@ class SimWorld {
   std::shared_ptr<ScriptedWebRequest> web;
   std::shared_ptr<RecordingAddressOpener> opener;
   std::unique_ptr<NullRenderBackend> render;
+
+ private:
+  double elapsedMs_ = 0;
 };
 
 }  // namespace dash::test

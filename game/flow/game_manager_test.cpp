@@ -1,0 +1,154 @@
+#include "game/flow/game_manager_test.h"
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "game/data/data_script.h"
+#include "game/fighter/icon_kunai_script.h"
+#include "game/services/admob_manager.h"
+#include "game/services/event_trace.h"
+#include "game/services/platform.h"
+
+namespace dash::game {
+
+const MessageTable& GameManagerTest::Messages() {
+  static const MessageTable table = MessageTable::Of<GameManagerTest>(
+      &Behaviour::Messages(), {{"IncreaseScore", &GameManagerTest::IncreaseScore},
+                               {"IncreaseCoin", &GameManagerTest::IncreaseCoin},
+                               {"IncreaseKunai", &GameManagerTest::IncreaseKunai},
+                               {"ThrowKunai", &GameManagerTest::ThrowKunai},
+                               {"SaveCoin", &GameManagerTest::SaveCoin},
+                               {"SaveHighScore", &GameManagerTest::SaveHighScore},
+                               {"SaveScore", &GameManagerTest::SaveScore},
+                               {"Pause", &GameManagerTest::Pause},
+                               {"Resume", &GameManagerTest::Resume},
+                               {"Quit", &GameManagerTest::Quit},
+                               {"Replay", &GameManagerTest::Replay},
+                               {"GameOver", &GameManagerTest::GameOver},
+                               {"StartGameOver", &GameManagerTest::StartGameOver}});
+  return table;
+}
+
+void GameManagerTest::Awake() {
+  instance = this;
+  GM = GameManager::Instance();
+  SetState(GameState::Game);
+  currentCoin = 0;
+  // The interface keeps animating while the game is paused (time scale 0).
+  if (uiAnimator) uiAnimator->set_unscaledTime(true);
+}
+
+void GameManagerTest::Start() {
+  // Again here: a run manager added outside a scene build gets its fields after creation.
+  if (uiAnimator) uiAnimator->set_unscaledTime(true);
+  if (DataScript::Instance) {
+    score = DataScript::Instance->GetCurrentScore();
+    currentKunai = DataScript::Instance->GetKunai();
+  }
+  WriteScoreLabel();
+  if (IconKunaiScript::Instance) kunai = IconKunaiScript::Instance->CountText();
+  if (AdmobManager::Instance) AdmobManager::Instance->HideBanner();
+}
+
+void GameManagerTest::Update() {
+  if (kunai) kunai->text = std::to_string(currentKunai);
+  if (coin) coin->text = std::to_string(currentCoin);
+
+  if (!runtime().input().GetKeyDown(Key::Escape)) return;
+  // The back key belongs to a full-screen ad while one is up.
+  if (AdService* ads = GameAds(); ads && ads->IsShowingFullScreen()) return;
+  switch (GM->gameState) {
+    case GameState::GameOver:
+      if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner();
+      SaveHighScore();
+      Quit();
+      break;
+    case GameState::Game: Pause(); break;
+    default: break;
+  }
+}
+
+void GameManagerTest::SetState(GameState state) { GM->SetGameState(state); }
+
+void GameManagerTest::WriteScoreLabel() {
+  if (!scoreLabel) return;
+  if (Text* label = scoreLabel->GetComponent<Text>()) label->text = std::to_string(score);
+}
+
+void GameManagerTest::IncreaseScore() {
+  ++score;
+  WriteScoreLabel();
+}
+
+void GameManagerTest::IncreaseCoin(int amount) { currentCoin += amount; }
+
+void GameManagerTest::IncreaseKunai(int amount) {
+  currentKunai += amount;
+  if (DataScript::Instance) DataScript::Instance->SetKunai(currentKunai);
+}
+
+void GameManagerTest::ThrowKunai() {
+  --currentKunai;
+  if (DataScript::Instance) DataScript::Instance->SetKunai(currentKunai);
+}
+
+void GameManagerTest::SaveCoin() {
+  if (DataScript::Instance) DataScript::Instance->AddCoin(currentCoin);
+}
+
+void GameManagerTest::SaveHighScore() {
+  if (DataScript::Instance) DataScript::Instance->SetHighScore(score);
+}
+
+void GameManagerTest::SaveScore() {
+  if (DataScript::Instance) DataScript::Instance->SetCurrentScore(score);
+}
+
+void GameManagerTest::Pause() {
+  SetState(GameState::Paused);
+  if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner();
+  Time::SetTimeScale(0);
+  if (pausePanel) pausePanel->SetActive(true);
+}
+
+void GameManagerTest::Resume() {
+  if (AdmobManager::Instance) AdmobManager::Instance->HideBanner();
+  SetState(GameState::Game);
+  Time::SetTimeScale(1);
+  if (pausePanel) pausePanel->SetActive(false);
+}
+
+void GameManagerTest::Quit() {
+  SaveCoin();
+  EventTrace::Emit("quit", {{"score", score}, {"coins", currentCoin}});
+  if (AdmobManager* ads = AdmobManager::Instance.get()) {
+    ads->ShowBanner();
+    ads->currentTypeActionWhenCloseFullAds = TypeActionWhenCloseFullAds::QUIT;
+    ads->CheckTimeToShowFullBanner();
+  } else {
+    runtime().LoadScene(0);
+  }
+  Time::SetTimeScale(1);
+}
+
+void GameManagerTest::Replay() { SaveCoin(); }
+
+void GameManagerTest::GameOver() {
+  SetState(GameState::GameOver);
+  DataScript* data = DataScript::Instance.get();
+  if (data) data->SetKunai(currentKunai);
+  if (gameOverGroup) gameOverGroup->SetActive(true);
+  if (controllGroup) controllGroup->SetActive(false);
+  if (gameOver_score) gameOver_score->text = std::to_string(score);
+  int best = data ? data->GetHighScore() : 0;
+  if (gameOver_highScore) gameOver_highScore->text = std::to_string(score > best ? score : best);
+  EventTrace::Emit(
+      "run_over",
+      {{"score", score}, {"best", score > best ? score : best}, {"coins", currentCoin}});
+  SaveHighScore();
+  if (data) data->SetCurrentScore(0);
+  if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner();
+}
+
+}  // namespace dash::game
