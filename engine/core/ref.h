@@ -18,7 +18,7 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() { life_->alive = false; }
 
-  const std::shared_ptr<LifeToken>& life() const { return life_; }
+  const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
   bool alive() const { return life_->alive; }
 
  protected:
@@ -35,7 +35,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : ptr_(target), life_(target ? target->life() : nullptr) {}
+  Ref(T* target) : ptr_(target), life_(target ? target->lifeToken() : nullptr) {}
   Ref(T& target) : Ref(&target) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.get()) {}

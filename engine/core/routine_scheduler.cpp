@@ -31,7 +31,7 @@ RoutineId RoutineScheduler::Start(Behaviour& owner, std::string name, Routine ro
   if (!routine.valid()) return 0;
   auto entry = std::make_unique<Entry>();
   entry->owner = &owner;
-  entry->ownerLife = owner.life();
+  entry->ownerLife = owner.lifeToken();
   entry->name = std::move(name);
   entry->id = nextId_++;
   entry->root = routine.Release();

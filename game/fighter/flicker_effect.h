@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+namespace dash {
+class Renderer;
+}  // namespace dash
+
+namespace dash::game {
+
+// Blinks the fighter's picture after a blow: `duration` seconds of toggles `blinkTime` apart,
+// ending visible.
+class FlickerEffect : public Behaviour {
+ public:
+  float duration = 1.2f;
+  float blinkTime = 0.1f;
+  Renderer* renderer = nullptr;
+
+  void Start() override;
+  void Update() override;
+
+  void StartEffect();
+
+  DASH_MESSAGES()
+
+ private:
+  Routine Blink();
+};
+
+}  // namespace dash::game
