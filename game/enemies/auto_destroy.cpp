@@ -1,0 +1,22 @@
+#include "game/enemies/auto_destroy.h"
+
+#include "engine/core/runtime.h"
+#include "game/enemies/abstract_enemy.h"
+#include "game/services/event_trace.h"
+#include "game/waves/spawner.h"
+
+namespace dash::game {
+
+void AutoDestroy::OnBecameInvisible() {
+  if (Spawner::instance) Spawner::instance->KillEnemy();
+  if (auto* enemy = GetComponent<AbstractEnemy>()) {
+    enemy->TraceDeath("offscreen");
+  } else {
+    EventTrace::Emit(
+        "enemy_died",
+        {{"how", "offscreen"}, {"kind", gameObject().name()}, {"x", transform().position().x}});
+  }
+  runtime().Destroy(gameObject());
+}
+
+}  // namespace dash::game

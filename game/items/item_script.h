@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+namespace dash::game {
+
+class AbstractEnemy;
+
+// A thrown kunai: flies along its own +x and gives the first live enemy it touches an ordinary
+// blow. Dead enemies are no longer tagged "Enemy", so it flies through them.
+class ItemScript : public Behaviour {
+ public:
+  float moveSpeed = 0;
+
+  void Update() override;
+  void OnBecameInvisible() override;
+  void OnTriggerEnter2D(Collider2D& other) override;
+
+ protected:
+  // The live enemy behind a contact, or null when the other object is not an enemy.
+  static AbstractEnemy* EnemyOf(Collider2D& other);
+  // Switches off the walking part of an assembled enemy, so it stops while it dies.
+  static void StopEnemyMove(GameObject& enemy);
+};
+
+}  // namespace dash::game

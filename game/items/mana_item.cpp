@@ -1,0 +1,38 @@
+#include "game/items/mana_item.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/text.h"
+#include "game/data/data_script.h"
+
+namespace dash::game {
+
+void ManaItem::Awake() { Instance = this; }
+
+void ManaItem::Start() {
+  currentNum = DataScript::Instance ? DataScript::Instance->GetNumItemMana() : 0;
+  if (GameObject* button = runtime().FindWithTag("ManaButton")) {
+    txt_numMana = button->GetComponentInChildren<Text>();
+  }
+  SetTxtNumHealth(currentNum);
+}
+
+void ManaItem::AddItem() {
+  currentNum = std::min(currentNum + 1, MAX_NUM);
+  SaveData(currentNum);
+  SetTxtNumHealth(currentNum);
+}
+
+void ManaItem::SaveData(int num) {
+  if (DataScript::Instance) DataScript::Instance->SaveItemMana(num);
+}
+
+void ManaItem::SetTxtNumHealth(int mana) {
+  if (txt_numMana) txt_numMana->text = std::to_string(mana);
+}
+
+bool ManaItem::CanUseMana() const { return currentNum > 0; }
+
+}  // namespace dash::game

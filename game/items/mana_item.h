@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "game/items/item.h"
+
+namespace dash {
+class Text;
+}  // namespace dash
+
+namespace dash::game {
+
+// Mana items held by the fighter, kept in the store under "itemMana".
+class ManaItem : public Item {
+ public:
+  Text* txt_numMana = nullptr;
+  static inline Ref<ManaItem> Instance;
+  GameObject* effect = nullptr;
+
+  void Awake() override;
+  void Start() override;
+
+  void AddItem() override;
+  void SaveData(int num) override;
+
+  void SetTxtNumHealth(int mana);
+  bool CanUseMana() const;
+};
+
+}  // namespace dash::game
