@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,8 @@ class GameObject : public Object {
   int SendMessage(std::string_view operation, const MessageArg& arg = {});
 
   bool IsBeingDestroyed() const { return destroying_; }
+  // The object's creation number in its runtime: unique, and the same in every run of a seed.
+  uint64_t id() const { return order_; }
 
  private:
   friend class Runtime;

@@ -72,7 +72,10 @@ std::string AbstractEnemy::KindName() const {
 void AbstractEnemy::TraceDeath(const char* how) const {
   if (!EventTrace::enabled()) return;
   EventTrace::Emit("enemy_died",
-                   {{"how", how}, {"kind", KindName()}, {"x", transform().position().x}});
+                   {{"how", how},
+                    {"kind", KindName()},
+                    {"id", static_cast<int>(gameObject().id())},
+                    {"x", transform().position().x}});
 }
 
 }  // namespace dash::game

@@ -1,0 +1,24 @@
+#include "game/bosses/controller_panel_holder.h"
+
+#include "engine/core/game_object.h"
+
+namespace dash::game {
+
+const MessageTable& ControllerPanelHolder::Messages() {
+  static const MessageTable table = MessageTable::Of<ControllerPanelHolder>(
+      &Behaviour::Messages(), {{"HideControlPanel", &ControllerPanelHolder::HideControlPanel},
+                               {"ShowControlPanel", &ControllerPanelHolder::ShowControlPanel}});
+  return table;
+}
+
+void ControllerPanelHolder::Start() { instance = this; }
+
+void ControllerPanelHolder::HideControlPanel() {
+  if (controllPanel) controllPanel->SetActive(false);
+}
+
+void ControllerPanelHolder::ShowControlPanel() {
+  if (controllPanel) controllPanel->SetActive(true);
+}
+
+}  // namespace dash::game

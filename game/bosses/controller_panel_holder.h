@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace dash::game {
+
+// Shows and hides the fighter's control panel (technique, kunai and item buttons) around a boss.
+class ControllerPanelHolder : public Behaviour {
+ public:
+  DASH_MESSAGES()
+
+  static inline Ref<ControllerPanelHolder> instance;
+  // Scene: the control panel object.
+  GameObject* controllPanel = nullptr;
+
+  void Start() override;
+  void HideControlPanel();
+  void ShowControlPanel();
+};
+
+}  // namespace dash::game
