@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/vec.h"
+
+namespace dash::game {
+
+// Plays the music and every sound effect, and keeps the two player switches (effects, music) in
+// step with the store. Lives for the whole app; a manager in a later scene removes itself. The
+// music is an AudioSource on the same object, playing while that source is switched on.
+class SoundManager : public Behaviour {
+ public:
+  DASH_MESSAGES()
+
+  using Clip = std::shared_ptr<const AudioClip>;
+
+  static inline Ref<SoundManager> Instance;
+
+  Clip hit1;
+  Clip hit2;
+  Clip hit3;
+  Clip skill;
+  Clip miss;
+  Clip fire;
+  Clip teleport;
+  Clip click;
+  Clip kunai;
+  Clip yenthSkill;
+  Clip coinSound;
+  Clip skarn;
+  Clip health;
+  Clip reward;
+  Clip kunaiDrop;
+  Clip fennickSkill;
+  Clip katumSound;
+  Clip veylSound;
+  Clip fennickSkill2;
+  Clip sealSound;
+  Clip waterSound;
+  Clip bombSound;
+  Clip waterExplosion;
+  Clip handSealSound;
+  Clip umbrix;
+  Clip torvinShadowClone;
+  Clip venkoSkillSound;
+  Clip mirethSound;
+  Clip mirethSound2;
+  Clip elkinVeylEffect;
+  bool isSoundEnable = true;
+  bool isMusicEnable = true;
+
+  void Awake() override;
+  void OnApplicationQuit() override;
+
+  // A fresh "One shot audio" object playing `clip`, gone once the clip has played (it survives
+  // scene loads meanwhile). Null when there is no clip to play.
+  AudioSource* PlayAudioClip(Clip clip, Vec3 position, float volume);
+  // Both play only while effects are on: at the origin at full volume, or here at `volume`.
+  void MakeNormalSound(Clip clip);
+  void MakeSound(Clip clip, float volume);
+
+  void MakeClickSound();
+  void MakeRandomHitSound();
+  void MakeHit1Sound();
+  void MakeHit2Sound();
+  void MakeHit3Sound();
+  void MakeSkillSound();
+  void MakeMissSound();
+  void MakeTeleportSound();
+  void MakeFireSound();
+  void MakeKunaiSound();
+  void MakeYenthSkillSound();
+  void MakeCoinSound();
+  void MakeSkarnSound();
+  void MakeHealthSound();
+  void MakeCongratuationSound();
+  void MakeKunaiDropSound();
+  void MakeFennickSkillSound();
+  void MakeKatunSound();
+  void MakeVeylSound();
+  void MakeFennickSkill2();
+  void MakeSealSound();
+  void MakeWaterSound();
+  void MakeWaterExplosionSound();
+  void MakeBombSound();
+  void MakeHandSealSound();
+  void MakeUmbrixSound();
+  void MakeCloneSound();
+  void MakeVenkoSound();
+  void MakeMirethSound();
+  void MakeMirethSound2();
+  void MakeElkinVeylEffect();
+
+  void OnOffMusic();
+  void OnOffSound();
+  void TurnOnMusic();
+  void TurnOffMusic();
+  void TurnOnSound();
+  void TurnOffSound();
+  void StopMusic();
+  void PlayMusic();
+  void SaveSoundInfo();
+
+  // The music source on this object, if the scene gave it one.
+  AudioSource* musicSource() const { return GetComponent<AudioSource>(); }
+};
+
+}  // namespace dash::game
