@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/art/figure_rig.h"
+#include "game/art/fighter_look.h"
+
+namespace dash {
+class GameObject;
+}
+
+namespace dash::game::art {
+
+// The player's fighter, facing +x when unturned. States: "Idle", "Move", "Attack1".."Attack4"
+// (higher numbers repeat the four strikes), "Die", "Throw", "FastMove", "Defend"; other names
+// show "Idle" unless given a movement with SetMotion.
+class FighterRig : public FigureRig {
+ public:
+  FighterRig();
+  explicit FighterRig(const FighterLook& look);
+
+  const FighterLook& look() const { return look_; }
+  void SetLook(const FighterLook& look);
+
+ protected:
+  MotionChoice DefaultMotion(std::string_view state) const override;
+
+ private:
+  FighterLook look_;
+};
+
+// Adds a FighterRig drawing `look` to `obj` (give the object an Animator with
+// FighterControllers::Make as well).
+FighterRig& MakeFighterRig(GameObject& obj, const FighterLook& look);
+
+}  // namespace dash::game::art

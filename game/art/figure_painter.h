@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "game/art/figure_pose.h"
+#include "game/art/figure_style.h"
+
+namespace dash {
+class MeshBuilder;
+}
+
+namespace dash::game::art {
+
+// Draws a figure in a pose as flat shapes with outlines and a little shading: aura, scarf, back
+// limbs, body, front limbs, head, weapon, then the pose's decorations. Feet at y = 0, facing +x.
+class FigurePainter {
+ public:
+  // Pixels per world unit the curves are made smooth for.
+  static constexpr float kDetail = 100;
+
+  static Mesh Paint(const FigureStyle& style, const FigurePose& pose);
+  static void Paint(MeshBuilder& b, const FigureStyle& style, const FigurePose& pose);
+  // Half width and height of the box every pose of the style stays inside (slashes included).
+  static Vec2 Extent(const FigureStyle& style);
+};
+
+}  // namespace dash::game::art

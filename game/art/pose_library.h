@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/art/fighter_look.h"
+#include "game/art/figure_pose.h"
+
+namespace dash::game::art {
+
+// The movements the rigs know. Each is a function of the clip's progress u (0..1; looping
+// movements wrap), with the blow or release at `blow` (a fraction of the clip).
+enum class Motion {
+  kIdle,         // fighter: relaxed breathing guard
+  kMove,         // fighter: dash lean with speed lines
+  kAttack,       // fighter: four strikes, by variant
+  kDie,          // falls on its back and stays
+  kThrow,        // arm throw
+  kFastMove,     // low sprint with long speed lines
+  kDefend,       // guard with the weapon across
+  kRun,          // walker: running
+  kGuard,        // walker: standing ready
+  kStrike,       // walker: weapon attack
+  kRecoil,       // walker: knocked back by a blow
+  kDying,        // walker: thrown back, lies, blinks out
+  kStun,         // walker: dizzy, stars over the head
+  kVanish,       // squeezes into smoke
+  kAppear,       // comes out of smoke
+  kCast,         // both hands forward, a technique
+  kCount,
+};
+
+class PoseLibrary {
+ public:
+  static bool Loops(Motion motion);
+  // Where the blow falls when the clip does not say.
+  static float DefaultBlow(Motion motion);
+  static FigurePose Pose(Motion motion, float u, int variant = 0, float blow = -1);
+  // Adjusts a pose to what the figure holds (empty hands guard higher, long weapons lower).
+  static FigurePose ForWeapon(FigurePose pose, Motion motion, WeaponKind weapon);
+};
+
+}  // namespace dash::game::art

@@ -1,0 +1,30 @@
+#include "game/art/pose_mesh_cache.h"
+
+#include <map>
+
+namespace dash::game::art {
+namespace {
+
+// Styles are few (a fighter per scene and ten enemy types), so their caches simply stay.
+std::map<std::uint64_t, std::shared_ptr<PoseMeshCache>>& Registry() {
+  static std::map<std::uint64_t, std::shared_ptr<PoseMeshCache>> registry;
+  return registry;
+}
+
+}  // namespace
+
+std::shared_ptr<PoseMeshCache> PoseMeshCache::For(const FigureStyle& style) {
+  auto& slot = Registry()[style.Hash()];
+  if (!slot) slot = std::make_shared<PoseMeshCache>();
+  return slot;
+}
+
+std::size_t PoseMeshCache::StyleCount() { return Registry().size(); }
+
+const Mesh& PoseMeshCache::Get(std::uint64_t key, const std::function<Mesh()>& build) {
+  auto it = meshes_.find(key);
+  if (it != meshes_.end()) return it->second;
+  return meshes_.emplace(key, build()).first->second;
+}
+
+}  // namespace dash::game::art

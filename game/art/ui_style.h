@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/vec.h"
+#include "engine/render/color.h"
+#include "engine/view/sprite.h"
+
+namespace dash {
+class GameObject;
+class Image;
+class Runtime;
+class Transform;
+}  // namespace dash
+
+namespace dash::game::art {
+
+// The interface's look: palette and builders of shaded panels, buttons and bars. Sprites are
+// made in canvas units for the size asked, so an Image of that size shows them unstretched.
+class UiStyle {
+ public:
+  // Palette.
+  static constexpr Color kInk = Color::Hex(0x1A1726);         // outlines, dark text
+  static constexpr Color kPanel = Color::Hex(0x2B2540);       // panel body
+  static constexpr Color kPanelLight = Color::Hex(0x3E3560);  // panel top light
+  static constexpr Color kCream = Color::Hex(0xFFF4DC);       // light text, icons
+  static constexpr Color kGold = Color::Hex(0xF6B53D);        // coins, highlights
+  static constexpr Color kRed = Color::Hex(0xE0474C);         // danger, quit, health
+  static constexpr Color kGreen = Color::Hex(0x4DB36A);       // go, replay, confirm
+  static constexpr Color kBlue = Color::Hex(0x3D8BD9);        // neutral buttons
+  static constexpr Color kViolet = Color::Hex(0x8A5CD6);      // techniques, mana
+
+  // A rounded panel with a dark rim, a lighter top band and a soft drop shadow.
+  static Sprite Panel(Vec2 size, Color body = kPanel, float cornerRadius = 28);
+  // A round button face: rim, body, top gloss; the icon goes on top.
+  static Sprite RoundButton(float diameter, Color body = kBlue);
+  // A rounded-rectangle button face for captions.
+  static Sprite PillButton(Vec2 size, Color body = kGreen);
+  // Health bar: a dark rounded trough, and the fill (scale the fill object in x to show the
+  // ratio; it is drawn from its left edge so anchor/pivot its widget at the left).
+  static Sprite BarTrough(Vec2 size);
+  static Sprite BarFill(Vec2 size, Color fill = kRed);
+  // A banner ribbon behind titles.
+  static Sprite Ribbon(Vec2 size, Color body = kRed);
+
+  // Widget builders: each makes a child object with a RectTransform anchored at `anchor` of the
+  // parent, offset by `at`, with the given size, and returns it.
+  static GameObject& PanelWidget(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                                 Color body = kPanel);
+  // A round button with an icon (the Button component is added; attach listeners to it).
+  static GameObject& IconButton(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at,
+                                float diameter, Sprite icon, Color body = kBlue);
+  // A pill button with a caption.
+  static GameObject& CaptionButton(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at,
+                                   Vec2 size, const std::string& caption, Color body = kGreen);
+  // A health bar: trough with a fill child named "Fill" (returned through `fill`, scale it in x).
+  static GameObject& HealthBar(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                               GameObject** fill = nullptr);
+};
+
+}  // namespace dash::game::art

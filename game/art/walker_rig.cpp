@@ -1,0 +1,39 @@
+#include "game/art/walker_rig.h"
+
+#include "engine/core/game_object.h"
+
+namespace dash::game::art {
+
+WalkerRig::WalkerRig() : WalkerRig(WalkerLook{}) {}
+
+WalkerRig::WalkerRig(const WalkerLook& look) : FigureRig(true), look_(look) {
+  SetStyle(FigureStyle::From(look_));
+}
+
+void WalkerRig::SetLook(const WalkerLook& look) {
+  look_ = look;
+  SetStyle(FigureStyle::From(look_));
+}
+
+FigureRig::MotionChoice WalkerRig::DefaultMotion(std::string_view state) const {
+  if (state == "Running" || state == "Fly") return {Motion::kRun};
+  if (state == "Attack") return {Motion::kStrike};
+  if (state == "PrepareAttack") return {Motion::kStrike, 1};
+  if (state == "Defend" || state == "Damaged" || state == "GetHit") return {Motion::kRecoil};
+  if (state == "Dying" || state == "Explosion") return {Motion::kDying};
+  if (state == "Stun") return {Motion::kStun};
+  if (state == "Teleport" || state == "Dissappear") return {Motion::kVanish};
+  if (state == "Appear") return {Motion::kAppear};
+  if (state == "SkillAttack") return {Motion::kCast};
+  return {Motion::kGuard};
+}
+
+WalkerRig& MakeWalkerRig(GameObject& obj, const WalkerLook& look) {
+  return obj.AddComponent<WalkerRig>(look);
+}
+
+WalkerRig& MakeWalkerRig(GameObject& obj, int typeCode) {
+  return MakeWalkerRig(obj, WalkerLook::ForType(typeCode));
+}
+
+}  // namespace dash::game::art

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/art/figure_rig.h"
+#include "game/art/walker_look.h"
+
+namespace dash {
+class GameObject;
+}
+
+namespace dash::game::art {
+
+// A walking enemy, facing -x when unturned. States: "Running", "Idle", "Attack", "Defend",
+// "Dying", "Stun", and for the variants "Stop", "PrepareAttack", "Teleport", "Appear",
+// "SkillAttack", "Damaged", "GetHit", "Dissappear", "Fly", "Explosion"; other names show "Idle".
+class WalkerRig : public FigureRig {
+ public:
+  WalkerRig();
+  explicit WalkerRig(const WalkerLook& look);
+
+  const WalkerLook& look() const { return look_; }
+  void SetLook(const WalkerLook& look);
+
+ protected:
+  MotionChoice DefaultMotion(std::string_view state) const override;
+
+ private:
+  WalkerLook look_;
+};
+
+// Adds a WalkerRig drawing `look` to `obj` (give the object an Animator with
+// WalkerControllers::Make as well).
+WalkerRig& MakeWalkerRig(GameObject& obj, const WalkerLook& look);
+// The same for enemy type code 1 to 10.
+WalkerRig& MakeWalkerRig(GameObject& obj, int typeCode);
+
+}  // namespace dash::game::art

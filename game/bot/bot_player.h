@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dash {
+class Runtime;
+}
+
+namespace dash::game {
+
+// Plays a fighter scene the way a player would: it watches the street, and when an enemy comes
+// within one dash of the fighter it taps that half of the screen, through the same input queue a
+// real tap goes through. After a lost run it declines the continue offer and replays.
+class BotPlayer {
+ public:
+  // Decides this frame's taps; called after every frame.
+  void Think(Runtime& runtime);
+
+  struct Stats {
+    int score = 0;          // best score of any run
+    int levelReached = 0;   // highest level started
+    int kills = 0;
+    int deaths = 0;
+    int coins = 0;          // coins picked up
+    int taps = 0;
+  };
+  const Stats& stats() const { return stats_; }
+  // Counts what the game reports (kills, deaths, pickups, levels) from its event trace.
+  void OnEvent(const std::string& jsonLine);
+  std::string SummaryJson(uint64_t frames, double simulatedPerRealSecond) const;
+
+ private:
+  bool HandleMenus(Runtime& runtime);
+  void Tap(Runtime& runtime, float x, float y);
+
+  Stats stats_;
+  int cooldownFrames_ = 0;
+};
+
+}  // namespace dash::game

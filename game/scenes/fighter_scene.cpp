@@ -1,0 +1,190 @@
+#include "game/scenes/fighter_scene.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/view/camera.h"
+#include "engine/view/sprite_renderer.h"
+#include "game/art/drop_icons.h"
+#include "game/art/effects.h"
+#include "game/art/fighter_controllers.h"
+#include "game/art/fighter_look.h"
+#include "game/art/fighter_rig.h"
+#include "game/art/street_theme.h"
+#include "game/bosses/controller_panel_holder.h"
+#include "game/fighter/attack_script.h"
+#include "game/fighter/box_point_left.h"
+#include "game/fighter/box_point_right.h"
+#include "game/fighter/detector_collision.h"
+#include "game/fighter/direction_control.h"
+#include "game/fighter/flicker_effect.h"
+#include "game/fighter/health.h"
+#include "game/fighter/miss_animation_script.h"
+#include "game/fighter/move_script.h"
+#include "game/flow/game_manager_test.h"
+#include "game/items/health_item.h"
+#include "game/items/item_drop.h"
+#include "game/items/mana_item.h"
+#include "game/scenes/enemy_templates.h"
+#include "game/scenes/fighter_description.h"
+#include "game/scenes/follow_x.h"
+#include "game/scenes/game_interface.h"
+#include "game/scenes/game_layers.h"
+#include "game/scenes/persistent_objects.h"
+#include "game/scenes/scene_tracer.h"
+#include "game/scenes/street_layout.h"
+#include "game/skills/controller_use_skill.h"
+#include "game/skills/special_effects_helper.h"
+#include "game/waves/background_script.h"
+#include "game/waves/generator_background_script.h"
+#include "game/waves/spawner.h"
+
+namespace dash::game {
+namespace {
+
+using L = StreetLayout;
+
+GameObject& BuildFighter(Runtime& rt, const FighterDescription& d) {
+  GameObject& f = rt.CreateObject(d.name);
+  f.set_tag("Player");
+  f.set_layer(GameLayers::kPlayer);
+  f.transform().SetPosition({0, L::kGroundY, 0});
+  if (d.startDirection == "left") f.transform().SetEulerAngles({0, 180, 0});
+  f.AddComponent<Rigidbody2D>().mass = 1;
+  f.AddComponent<BoxCollider2D>(d.boxSize, Vec2{0, d.boxSize.y / 2});
+  f.AddComponent<Animator>(art::FighterControllers::Make(d.maxTypeAttack));
+  art::MakeFighterRig(f, art::FighterLook::Preset(d.lookIndex)).sortingOrder = 5;
+
+  f.AddComponent<DirectionControl>().currentDirection = d.startDirection;
+  f.AddComponent<DetectorCollision>().startDirection = d.startDirection;
+  auto& attack = f.AddComponent<AttackScript>();
+  attack.minTypeAttack = d.minTypeAttack;
+  attack.maxTypeAttack = d.maxTypeAttack;
+  attack.hit_delayTime = d.hit_delayTime;
+  attack.miss_delayTime = d.miss_delayTime;
+  attack.attackLength = d.attackLength;
+  f.AddComponent<MoveScript>().distanceMove = d.distanceMove;
+  f.AddComponent<Health>().nameState = "Die";
+  f.AddComponent<FlickerEffect>();
+  f.AddComponent<ControllerUseSkill>();
+  f.AddComponent<HealthItem>();
+  f.AddComponent<ManaItem>();
+
+  // The miss marker floats above the fighter's head; hidden until a miss shows it.
+  GameObject& miss = rt.CreateObject("MissMarker", &f.transform());
+  miss.transform().SetLocalPosition({0, 2.5f, 0});
+  art::MakeMissBadge(miss);
+  miss.AddComponent<MissAnimationScript>();
+  miss.SetActive(false);
+  attack.missAnimation = &miss;
+  return f;
+}
+
+void BuildStreet(Runtime& rt, Transform& fighter) {
+  GameObject& ground = rt.CreateObject("Ground");
+  ground.set_tag("Ground");
+  ground.transform().SetPosition({0, L::kGroundY - 0.5f, 0});
+  ground.AddComponent<BoxCollider2D>(Vec2{60, 1});
+  ground.AddComponent<FollowX>().target = &fighter;
+
+  // The wrap-around points go along with the fighter, beyond where enemies appear.
+  GameObject& left = rt.CreateObject("BoxPointLeft");
+  left.set_tag("BoxPointLeft");
+  left.transform().SetPosition({-L::kWrapDistance, 1, 0});
+  left.AddComponent<BoxCollider2D>(Vec2{0.4f, 6}, Vec2{}, true);
+  left.AddComponent<BoxPointLeft>();
+  auto& followLeft = left.AddComponent<FollowX>();
+  followLeft.target = &fighter;
+  followLeft.offsetX = -L::kWrapDistance;
+  GameObject& right = rt.CreateObject("BoxPointRight");
+  right.set_tag("BoxPointRight");
+  right.transform().SetPosition({L::kWrapDistance, 1, 0});
+  right.AddComponent<BoxCollider2D>(Vec2{0.4f, 6}, Vec2{}, true);
+  right.AddComponent<BoxPointRight>();
+  auto& followRight = right.AddComponent<FollowX>();
+  followRight.target = &fighter;
+  followRight.offsetX = L::kWrapDistance;
+
+  // The endless background: a tile template with the seven themes and the strip's first tiles.
+  Prefab tile{"StreetTile", [](GameObject& o) {
+                auto& r = o.AddComponent<SpriteRenderer>();
+                r.sortingLayerName = "Background";
+                o.AddComponent<BackgroundScript>().sprites = art::StreetThemes();
+              }};
+  GameObject& strip = rt.CreateObject("Background");
+  auto& generator = strip.AddComponent<GeneratorBackgroundScript>();
+  generator.background = tile;
+  generator.player = &fighter;
+  generator.backGroundY = L::kGroundY - art::kStreetGroundY;
+  for (float x : {-art::kStreetTileWidth, 0.0f, art::kStreetTileWidth}) {
+    generator.currentBackgrounds.push_back(
+        &rt.Instantiate(tile, {x, generator.backGroundY, 0}));
+  }
+}
+
+Prefab DropIcon(const char* name, Sprite icon) {
+  return {name, [icon](GameObject& o) {
+            auto& r = o.AddComponent<SpriteRenderer>(icon);
+            r.sortingLayerName = "Effect";
+            o.AddComponent<ItemDrop>().speed = L::kDropSpeed;
+          }};
+}
+
+void BuildEffects(Runtime& rt) {
+  auto& fx = rt.CreateObject("SpecialEffectsHelper").AddComponent<SpecialEffectsHelper>();
+  fx.hitEffect1 = art::HitBurst1();
+  fx.enemyGetHitEffect2 = art::HitBurst2();
+  fx.hitEffect3 = art::HitBurst3();
+  fx.kunaiHitEffet = art::KunaiHitBurst();
+  fx.coin = DropIcon("CoinDrop", art::CoinIcon());
+  fx.kunai = DropIcon("KunaiDrop", art::KunaiIcon());
+  fx.life = DropIcon("LifeDrop", art::HeartIcon());
+  fx.mana = DropIcon("ManaDrop", art::ManaPotionIcon());
+}
+
+void BuildSpawner(Runtime& rt) {
+  GameObject& o = rt.CreateObject("Spawner");
+  auto& spawner = o.AddComponent<Spawner>();
+  // Index 0 is the fighter's right: its enemies face left (their forward); index 1 is the left.
+  GameObject& rightSide = rt.CreateObject("SpawnPointRight", &o.transform());
+  GameObject& leftSide = rt.CreateObject("SpawnPointLeft", &o.transform());
+  leftSide.transform().SetEulerAngles({0, 180, 0});
+  spawner.spawnPoints = {&rightSide.transform(), &leftSide.transform()};
+  spawner.enemies = EnemyTemplates();
+  spawner.bossId = BossIds();
+  spawner.bossHandOver = false;  // the boss is a stand-in walker until the boss encounter exists
+  spawner.deltaXSoundNinja = L::kSpawnDistance;
+  spawner.midNinjaY = L::kMidHeight;
+  spawner.waveInfo.currentLevel = 1;
+}
+
+void BuildCamera(Runtime& rt, Transform& fighter) {
+  GameObject& cam = rt.CreateObject("Main Camera");
+  cam.transform().SetPosition({0, L::kCameraY, -10});
+  cam.AddComponent<Camera>().orthographicSize = L::kCameraHalfHeight;
+  cam.AddComponent<FollowX>().target = &fighter;
+}
+
+}  // namespace
+
+void BuildFighterScene(Runtime& rt, const FighterDescription& d) {
+  SetUpGameLayers(rt);
+  AddPersistentObjects(rt);
+  rt.CreateObject("SceneTracer").AddComponent<SceneTracer>();
+
+  GameObject& fighter = BuildFighter(rt, d);
+  BuildCamera(rt, fighter.transform());
+  BuildStreet(rt, fighter.transform());
+  BuildEffects(rt);
+  BuildSpawner(rt);
+
+  GameObject& controller = rt.CreateObject("GameController");
+  controller.set_tag("GameController");
+  auto& run = controller.AddComponent<GameManagerTest>();
+  GameInterface ui = BuildGameInterface(rt, run);
+  auto& holder = rt.CreateObject("ControllerPanelHolder").AddComponent<ControllerPanelHolder>();
+  holder.controllPanel = ui.controlPanel;
+}
+
+}  // namespace dash::game

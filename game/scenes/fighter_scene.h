@@ -1,0 +1,16 @@
+#pragma once
+
+namespace dash {
+class Runtime;
+}
+
+namespace dash::game {
+
+struct FighterDescription;
+
+// Builds a fighter's game scene: the persistent objects, the street (ground, wrap-around points,
+// endless background), the fighter, the camera, the spawner with every enemy template, the
+// effects helper, the run manager and the in-run interface. Every fighter scene comes from here.
+void BuildFighterScene(Runtime& rt, const FighterDescription& fighter);
+
+}  // namespace dash::game

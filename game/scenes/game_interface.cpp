@@ -1,0 +1,222 @@
+#include "game/scenes/game_interface.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/art/drop_icons.h"
+#include "game/art/ui_icons.h"
+#include "game/art/ui_style.h"
+#include "game/fighter/health_bar_script.h"
+#include "game/fighter/icon_kunai_script.h"
+#include "game/flow/button_script.h"
+#include "game/flow/continue_panel.h"
+#include "game/flow/game_manager_test.h"
+#include "game/flow/game_over_panel_script.h"
+#include "game/scenes/continue_offer_gate.h"
+
+namespace dash::game {
+namespace {
+
+using art::UiStyle;
+
+// Canvas positions: the reference screen is 1280 x 720, origin bottom-left.
+const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
+
+GameObject& Widget(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
+                   Vec2 size) {
+  GameObject& o = rt.CreateObject(name, &parent);
+  o.AddComponent<RectTransform>().Anchor(anchor).At(at).Size(size);
+  return o;
+}
+
+Text& Label(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
+            Vec2 size, const std::string& text, float fontSize, TextAlign align = TextAlign::Center,
+            bool bold = true) {
+  GameObject& o = Widget(rt, name, parent, anchor, at, size);
+  Text& t = o.AddComponent<Text>(text, fontSize);
+  t.alignment = align;
+  t.bold = bold;
+  t.color = UiStyle::kCream;
+  t.shadow = Color::Black().WithAlpha(0.55f);
+  return t;
+}
+
+GameObject& Icon(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
+                 float size, Sprite sprite) {
+  GameObject& o = Widget(rt, name, parent, anchor, at, {size, size});
+  Image& image = o.AddComponent<Image>();
+  image.sprite = std::move(sprite);
+  image.raycastTarget = false;
+  return o;
+}
+
+// A full-screen dark veil that also keeps presses off what lies under a panel.
+GameObject& Veil(Runtime& rt, const std::string& name, Transform& parent, float alpha) {
+  GameObject& o = rt.CreateObject(name, &parent);
+  o.AddComponent<RectTransform>().Stretch();
+  o.AddComponent<Image>().color = Color::Black().WithAlpha(alpha);
+  return o;
+}
+
+Button& OnClick(GameObject& o, std::function<void()> fn) {
+  auto* b = o.GetComponent<Button>();
+  b->AddListener(std::move(fn));
+  return *b;
+}
+
+std::shared_ptr<const AnimatorController> InterfaceController() {
+  AnimatorController c;
+  c.State("Shown", 1.0f).Loop();
+  return std::move(c).Share();
+}
+
+void BuildHud(Runtime& rt, GameManagerTest& run, Transform& root, Transform& controls) {
+  // Score, top centre.
+  Label(rt, "ScoreCaption", root, kTop, {0, -18}, {300, 30}, "SCORE", 22);
+  Text& score = Label(rt, "Score", root, kTop, {0, -48}, {300, 64}, "0", 56);
+  run.scoreLabel = &score.gameObject();
+
+  // Coins and kunai, top left.
+  Icon(rt, "CoinIcon", root, kTopLeft, {24, -24}, 48, art::CoinIcon());
+  run.coin = &Label(rt, "Coins", root, kTopLeft, {84, -24}, {160, 48}, "0", 36, TextAlign::Left);
+  GameObject& kunaiIcon = Icon(rt, "KunaiIcon", root, kTopLeft, {24, -84}, 48, art::KunaiIcon());
+  kunaiIcon.AddComponent<IconKunaiScript>();
+  Label(rt, "KunaiCount", kunaiIcon.transform(), {1, 0.5f}, {12, 0}, {160, 48}, "0", 36,
+        TextAlign::Left)
+      .GetComponent<RectTransform>()
+      ->pivot = {0, 0.5f};
+
+  // Health bar, top left under the counts.
+  GameObject* fill = nullptr;
+  GameObject& bar = UiStyle::HealthBar(rt, root, kTopLeft, {24, -150}, {260, 30}, &fill);
+  bar.GetComponent<RectTransform>()->pivot = {0, 1};
+  auto& health = bar.AddComponent<HealthBarScript>();
+  health.healthBar = fill;
+  health.isPlayer = true;
+  Icon(rt, "HeartIcon", bar.transform(), {0, 0.5f}, {-4, 0}, 44, art::HeartIcon());
+
+  // Pause, top right; part of the in-run controls that game over hides.
+  GameObject& pause = UiStyle::IconButton(rt, controls, kTopRight, {-24, -24}, 84,
+                                          art::PauseIcon(), UiStyle::kBlue);
+  pause.set_name("Pause");
+  pause.GetComponent<RectTransform>()->pivot = {1, 1};
+  OnClick(pause, [&run] { run.Pause(); });
+}
+
+void BuildPausePanel(Runtime& rt, GameManagerTest& run, Transform& root) {
+  GameObject& panel = Veil(rt, "PausePanel", root, 0.55f);
+  GameObject& box = UiStyle::PanelWidget(rt, panel.transform(), kCentre, {0, 0}, {520, 340});
+  Label(rt, "PausedTitle", box.transform(), kTop, {0, -36}, {460, 70}, "PAUSED", 54);
+  GameObject& resume = UiStyle::CaptionButton(rt, box.transform(), kCentre, {-120, -50},
+                                              {200, 90}, "Resume", UiStyle::kGreen);
+  resume.set_name("Resume");
+  OnClick(resume, [&run] { run.Resume(); });
+  GameObject& quit = UiStyle::CaptionButton(rt, box.transform(), kCentre, {120, -50}, {200, 90},
+                                            "Quit", UiStyle::kRed);
+  quit.set_name("Quit");
+  OnClick(quit, [&run] { run.Quit(); });
+  run.pausePanel = &panel;
+  panel.SetActive(false);
+}
+
+void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
+  GameObject& group = Veil(rt, "GameOverGroup", root, 0.6f);
+
+  // The game-over panel, shown once the continue offer is declined.
+  GameObject& over = UiStyle::PanelWidget(rt, group.transform(), kCentre, {0, 10}, {640, 470});
+  over.set_name("GameOverPanel");
+  Label(rt, "GameOverTitle", over.transform(), kTop, {0, -34}, {560, 80}, "GAME OVER", 64);
+  Label(rt, "ScoreCaption", over.transform(), kCentre, {-150, 80}, {260, 40}, "SCORE", 28);
+  run.gameOver_score = &Label(rt, "FinalScore", over.transform(), kCentre, {-150, 30}, {260, 64},
+                              "0", 56);
+  Label(rt, "BestCaption", over.transform(), kCentre, {150, 80}, {260, 40}, "BEST", 28);
+  run.gameOver_highScore = &Label(rt, "BestScore", over.transform(), kCentre, {150, 30},
+                                  {260, 64}, "0", 56);
+  auto& overScript = over.AddComponent<GameOverPanelScript>();
+  GameObject& replay = UiStyle::CaptionButton(rt, over.transform(), kCentre, {-140, -90},
+                                              {230, 90}, "Replay", UiStyle::kGreen);
+  replay.set_name("Replay");
+  auto& replayScript = replay.AddComponent<ButtonScript>();
+  OnClick(replay, [&replayScript] { replayScript.RePlay(); });
+  GameObject& quit = UiStyle::CaptionButton(rt, over.transform(), kCentre, {140, -90}, {230, 90},
+                                            "Menu", UiStyle::kRed);
+  quit.set_name("QuitToMenu");
+  OnClick(quit, [&run] { run.Quit(); });
+  GameObject& doubleCoins = UiStyle::CaptionButton(rt, over.transform(), kCentre, {0, -185},
+                                                   {420, 70}, "Double your coins", UiStyle::kGold);
+  doubleCoins.set_name("DoubleCoins");
+  Icon(rt, "VideoIcon", doubleCoins.transform(), {0, 0.5f}, {36, 0}, 44, art::VideoIcon());
+  OnClick(doubleCoins, [&overScript] { overScript.ClickRewardBtn(); });
+  overScript.rewardVideoBtn = &doubleCoins;
+  doubleCoins.SetActive(false);
+
+  // The double-coins confirmation.
+  GameObject& confirm = Veil(rt, "RewardPanel", over.transform(), 0.0f);
+  GameObject& ask = UiStyle::PanelWidget(rt, confirm.transform(), kCentre, {0, 0}, {560, 280},
+                                         UiStyle::kPanelLight);
+  Label(rt, "RewardQuestion", ask.transform(), kTop, {0, -40}, {500, 110},
+        "Watch a short video\nto double this run's coins?", 32);
+  GameObject& watch = UiStyle::CaptionButton(rt, ask.transform(), kCentre, {-110, -70},
+                                             {190, 80}, "Watch", UiStyle::kGreen);
+  OnClick(watch, [&overScript] { overScript.ClickYes(); });
+  GameObject& skip = UiStyle::CaptionButton(rt, ask.transform(), kCentre, {110, -70}, {190, 80},
+                                            "No thanks", UiStyle::kRed);
+  OnClick(skip, [&overScript] { overScript.ClickNo(); });
+  overScript.rewardPanel = &confirm;
+  confirm.SetActive(false);
+  over.SetActive(false);
+
+  // The continue offer, shown first.
+  GameObject& offer = UiStyle::PanelWidget(rt, group.transform(), kCentre, {0, 10}, {600, 360});
+  offer.set_name("ContinuePanel");
+  Label(rt, "ContinueTitle", offer.transform(), kTop, {0, -34}, {540, 70}, "CONTINUE?", 56);
+  auto& cont = offer.AddComponent<ContinuePanel>();
+  cont.message1 = &Label(rt, "Lives", offer.transform(), kCentre, {0, 40}, {540, 50},
+                         "You have 0", 34);
+  Label(rt, "LivesNote", offer.transform(), kCentre, {0, -4}, {540, 40},
+        "lives. Spend one to keep this run's score.", 24, TextAlign::Center, false);
+  cont.gameOverGroup = &over;
+  GameObject& yes = UiStyle::CaptionButton(rt, offer.transform(), kCentre, {-120, -100},
+                                           {200, 90}, "Yes", UiStyle::kGreen);
+  yes.set_name("Yes");
+  Icon(rt, "LivesIcon", yes.transform(), {0, 0.5f}, {30, 0}, 44, art::LivesIcon());
+  // Keep the run's score through the reload: the game-over step cleared the carried score.
+  OnClick(yes, [&run, &cont] {
+    run.SaveScore();
+    cont.Yes();
+  });
+  GameObject& no = UiStyle::CaptionButton(rt, offer.transform(), kCentre, {120, -100}, {200, 90},
+                                          "No", UiStyle::kRed);
+  no.set_name("No");
+  OnClick(no, [&cont] { cont.No(); });
+  offer.AddComponent<ContinueOfferGate>().yes = yes.GetComponent<Button>();
+
+  run.gameOverGroup = &group;
+  group.SetActive(false);
+}
+
+}  // namespace
+
+GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run) {
+  GameObject& root = rt.CreateObject("GameInterface");
+  root.AddComponent<Canvas>().sortingOrder = 10;
+  root.AddComponent<RectTransform>();
+  auto& animator = root.AddComponent<Animator>(InterfaceController());
+  run.uiAnimator = &animator;
+
+  GameObject& controls = rt.CreateObject("ControlGroup", &root.transform());
+  controls.AddComponent<RectTransform>().Stretch();
+  run.controllGroup = &controls;
+  GameObject& panel = rt.CreateObject("ControlPanel", &controls.transform());
+  panel.AddComponent<RectTransform>().Anchor({0.5f, 0}).Size({1280, 144});
+
+  BuildHud(rt, run, root.transform(), controls.transform());
+  BuildPausePanel(rt, run, root.transform());
+  BuildGameOver(rt, run, root.transform());
+  return {&root, &panel};
+}
+
+}  // namespace dash::game

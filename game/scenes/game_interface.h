@@ -1,0 +1,23 @@
+#pragma once
+
+namespace dash {
+class Runtime;
+class GameObject;
+}  // namespace dash
+
+namespace dash::game {
+
+class GameManagerTest;
+
+// What the fighter scene needs to know of its interface.
+struct GameInterface {
+  GameObject* root = nullptr;
+  GameObject* controlPanel = nullptr;  // the bottom fifth: technique, kunai and item buttons
+};
+
+// The in-run interface: score, coins, kunai, health bar, pause control and panel, and the
+// game-over group (continue offer, then the game-over panel with the double-coins offer). Wires
+// every control to the run manager `run`, which it also fills with its texts and groups.
+GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run);
+
+}  // namespace dash::game

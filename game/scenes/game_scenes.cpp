@@ -1,0 +1,18 @@
+#include "game/scenes/game_scenes.h"
+
+#include "engine/core/runtime.h"
+#include "game/scenes/fighter_catalogue.h"
+#include "game/scenes/fighter_scene.h"
+#include "game/scenes/title_scene.h"
+
+namespace dash::game {
+
+void InstallGameScenes(Runtime& runtime) {
+  runtime.scenes().Set(kTitleScene, "title", BuildTitleScene);
+  for (const FighterDescription& f : FighterCatalogue()) {
+    runtime.scenes().Set(FighterSceneIndex(f.id), f.name,
+                         [f](Runtime& rt) { BuildFighterScene(rt, f); });
+  }
+}
+
+}  // namespace dash::game

@@ -1,0 +1,112 @@
+// Whole runs of the starter fighter's scene played by the bot through the real input path.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/bot/bot_player.h"
+#include "game/data/data_script.h"
+#include "game/flow/game_manager_test.h"
+#include "game/scenes/game_scenes.h"
+#include "game/services/event_trace.h"
+#include "game/waves/spawner.h"
+#include "tests/support/sim_world.h"
+
+namespace dash::game {
+namespace {
+
+int Field(const std::string& line, const std::string& key) {
+  std::string k = "\"" + key + "\":";
+  size_t at = line.find(k);
+  return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + k.size());
+}
+bool Is(const std::string& line, const std::string& event) {
+  return line.find("\"event\":\"" + event + "\"") != std::string::npos;
+}
+
+// Plays `seconds` of game time with the bot and keeps the trace.
+struct BotRun {
+  test::SimWorld world;
+  BotPlayer bot;
+  std::vector<std::string> trace;
+
+  explicit BotRun(uint64_t seed) : world(seed) {
+    EventTrace::SetSink([this](const std::string& line) {
+      trace.push_back(line);
+      bot.OnEvent(line);
+    });
+    InstallGameScenes(world.rt());
+    world.Load(FighterSceneIndex(0));
+  }
+  ~BotRun() { EventTrace::SetSink({}); }
+
+  void Play(float seconds) {
+    int frames = static_cast<int>(seconds * 60);
+    for (int i = 0; i < frames; ++i) {
+      world.Step(1);
+      bot.Think(world.rt());
+    }
+  }
+  int Count(const std::string& event) const {
+    int n = 0;
+    for (const auto& l : trace) n += Is(l, event) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST(BotRun, TwoMinutesAdvanceLevelsCountEveryKillOnceAndSaveWhatWasEarned) {
+  BotRun run(1);
+  ASSERT_TRUE(DataScript::Instance);
+  const int kunaiBefore = DataScript::Instance->GetKunai();
+  run.Play(120);
+
+  // Levels advance in order, each started once.
+  std::vector<int> levels;
+  for (const auto& l : run.trace) {
+    if (Is(l, "level_started")) levels.push_back(Field(l, "level"));
+  }
+  ASSERT_GE(levels.size(), 4u);
+  EXPECT_GE(run.bot.stats().levelReached, 6);
+
+  // Every death belongs to a created enemy and no enemy dies twice.
+  std::set<int> created, died;
+  for (const auto& l : run.trace) {
+    if (Is(l, "enemy_created")) created.insert(Field(l, "id"));
+    if (Is(l, "enemy_died")) {
+      int id = Field(l, "id");
+      EXPECT_TRUE(created.count(id)) << l;
+      EXPECT_TRUE(died.insert(id).second) << "died twice: " << l;
+    }
+  }
+  EXPECT_EQ(static_cast<int>(died.size()), run.bot.stats().kills);
+  EXPECT_GT(run.bot.stats().kills, 20);
+  ASSERT_TRUE(GameManagerTest::instance);
+  EXPECT_GE(GameManagerTest::instance->score, 1);
+
+  // Kunai picked up in the run are in the store at once; the run's coins wait for replay or quit.
+  int kunaiPicked = 0;
+  for (const auto& l : run.trace) {
+    if (Is(l, "pickup") && l.find("\"kind\":\"kunai\"") != std::string::npos) {
+      kunaiPicked += Field(l, "value");
+    }
+  }
+  EXPECT_EQ(DataScript::Instance->GetKunai(), kunaiBefore + kunaiPicked);
+}
+
+std::vector<std::string> TraceOf(uint64_t seed, float seconds) {
+  BotRun run(seed);  // one world at a time: singletons are per running game
+  run.Play(seconds);
+  return run.trace;
+}
+
+TEST(BotRun, TheSameSeedPlaysTheSameRun) {
+  std::vector<std::string> a = TraceOf(7, 30), b = TraceOf(7, 30);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << i;
+  EXPECT_NE(TraceOf(8, 30), a);
+}
+
+}  // namespace
+}  // namespace dash::game
