@@ -8,6 +8,7 @@
 
 #include "game/bot/bot_player.h"
 #include "game/data/data_script.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/event_trace.h"
@@ -33,6 +34,8 @@ struct BotRun {
   std::vector<std::string> trace;
 
   explicit BotRun(uint64_t seed) : world(seed) {
+    // The game state outlives scenes and runtimes, as in the app; each run starts from scratch.
+    GameManager::Instance()->gameState = GameState::NullState;
     EventTrace::SetSink([this](const std::string& line) {
       trace.push_back(line);
       bot.OnEvent(line);
@@ -58,6 +61,7 @@ struct BotRun {
 
 TEST(BotRun, TwoMinutesAdvanceLevelsCountEveryKillOnceAndSaveWhatWasEarned) {
   BotRun run(1);
+  run.world.Step(1);  // the store writes its first-launch values on its first frame
   ASSERT_TRUE(DataScript::Instance);
   const int kunaiBefore = DataScript::Instance->GetKunai();
   run.Play(120);
@@ -103,6 +107,7 @@ std::vector<std::string> TraceOf(uint64_t seed, float seconds) {
 
 TEST(BotRun, TheSameSeedPlaysTheSameRun) {
   std::vector<std::string> a = TraceOf(7, 30), b = TraceOf(7, 30);
+
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << i;
   EXPECT_NE(TraceOf(8, 30), a);
