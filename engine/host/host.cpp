@@ -14,6 +14,7 @@
 #include "engine/render/surface_render_backend.h"
 #include "engine/render/window.h"
 #include "engine/services/curl_web_request.h"
+#include "engine/services/fixed_clock.h"
 #include "engine/services/random.h"
 #include "engine/services/system_clock.h"
 #include "engine/services/xdg_address_opener.h"
@@ -41,7 +42,13 @@ bool Host::InstallServices(Runtime& runtime) {
     store_ = std::move(opened.store);
   }
   runtime.SetService<KeyValueStore>(store_);
-  runtime.SetService<Clock>(std::make_shared<SystemClock>());
+  if (options_.headless || !options_.screenshotPath.empty()) {
+    SystemClock now;
+    simulatedClock_ = std::make_shared<FixedClock>(now.LocalToday(), now.UtcNowMs());
+    runtime.SetService<Clock>(simulatedClock_);
+  } else {
+    runtime.SetService<Clock>(std::make_shared<SystemClock>());
+  }
   runtime.SetService<Random>(std::make_shared<Random>(options_.seed));
   runtime.SetService<WebRequest>(std::make_shared<CurlWebRequest>());
   runtime.SetService<AddressOpener>(std::make_shared<XdgAddressOpener>());
@@ -69,6 +76,16 @@ int Host::Run(const InstallGame& install, const AfterFrame& afterFrame) {
   return code;
 }
 
+void Host::FixedFrame(Runtime& runtime) {
+  runtime.Frame(kFixedFrame);
+  ++frames_;
+  if (!simulatedClock_) return;
+  clockRemainderMs_ += kFixedFrame * 1000.0;
+  auto whole = static_cast<int64_t>(clockRemainderMs_);
+  simulatedClock_->Advance(whole);
+  clockRemainderMs_ -= static_cast<double>(whole);
+}
+
 int Host::RunHeadless(Runtime& runtime, const AfterFrame& afterFrame) {
   // Nothing is drawn: with no backend the frame skips rendering, while layout and visibility,
   // which follow the screen size and the camera, work as in a window.
@@ -77,9 +94,8 @@ int Host::RunHeadless(Runtime& runtime, const AfterFrame& afterFrame) {
   auto begin = std::chrono::steady_clock::now();
   double simulated = 0;
   while (!runtime.quitRequested() && (options_.seconds <= 0 || simulated < options_.seconds)) {
-    runtime.Frame(kFixedFrame);
+    FixedFrame(runtime);
     simulated += kFixedFrame;
-    ++frames_;
     if (afterFrame && !afterFrame(runtime)) break;
   }
   double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -106,8 +122,7 @@ int Host::RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame) {
   runtime.input().SetScreenSize(v.w, v.h);
   runtime.LoadSceneImmediately(options_.startScene);
   for (int i = 0; i < options_.screenshotFrames && !runtime.quitRequested(); ++i) {
-    runtime.Frame(kFixedFrame);
-    ++frames_;
+    FixedFrame(runtime);
     if (afterFrame && !afterFrame(runtime)) break;
   }
   int code = 0;

@@ -10,6 +10,7 @@ namespace dash {
 
 class Runtime;
 class KeyValueStore;
+class FixedClock;
 
 // Runs a game: makes the runtime and its services (save file, clock, random source, sound,
 // ads, web, address opener, renderer), lets the game install its scenes, then drives frames in a
@@ -35,12 +36,18 @@ class Host {
   int RunWindowed(Runtime& runtime, const AfterFrame& afterFrame);
   int RunHeadless(Runtime& runtime, const AfterFrame& afterFrame);
   int RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame);
+  // Runs one fixed 1/60 s frame and moves the simulated clock with it.
+  void FixedFrame(Runtime& runtime);
 
   HostOptions options_;
   std::string error_;
   double speed_ = 0;
   uint64_t frames_ = 0;
   std::shared_ptr<KeyValueStore> store_;
+  // Headless and screenshot runs keep game time and clock time together, so a seed plays the
+  // same run however fast the machine is (ad intervals, daily dates).
+  std::shared_ptr<FixedClock> simulatedClock_;
+  double clockRemainderMs_ = 0;
 };
 
 }  // namespace dash

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/ads/local_ad_service.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +14,7 @@
 #include "game/fighter/move_script.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
+#include "game/services/platform.h"
 
 namespace dash::game {
 namespace {
@@ -73,6 +75,14 @@ void BotPlayer::Think(Runtime& runtime) {
   }
   if (cooldownFrames_ > 0) {
     --cooldownFrames_;
+    return;
+  }
+  // A full-screen ad covers the game: close it as a player would.
+  if (AdService* ads = GameAds(); ads && ads->IsShowingFullScreen()) {
+    if (auto* local = dynamic_cast<LocalAdService*>(ads)) {
+      Vec2 close = local->CloseControlPosition();
+      Tap(runtime, close.x, close.y);
+    }
     return;
   }
   if (HandleMenus(runtime)) return;

@@ -11,7 +11,8 @@ namespace dash::game {
 
 // Plays a fighter scene the way a player would: it watches the street, and when an enemy comes
 // within one dash of the fighter it taps that half of the screen, through the same input queue a
-// real tap goes through. After a lost run it declines the continue offer and replays.
+// real tap goes through. After a lost run it declines the continue offer and replays, and it
+// closes the full-screen ads that come in between.
 class BotPlayer {
  public:
   // Decides this frame's taps; called after every frame.
