@@ -44,9 +44,11 @@ Text& Label(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor
   return t;
 }
 
+// An icon centred on its anchor point plus `at`.
 GameObject& Icon(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
                  float size, Sprite sprite) {
   GameObject& o = Widget(rt, name, parent, anchor, at, {size, size});
+  o.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
   Image& image = o.AddComponent<Image>();
   image.sprite = std::move(sprite);
   image.raycastTarget = false;
@@ -80,9 +82,9 @@ void BuildHud(Runtime& rt, GameManagerTest& run, Transform& root, Transform& con
   run.scoreLabel = &score.gameObject();
 
   // Coins and kunai, top left.
-  Icon(rt, "CoinIcon", root, kTopLeft, {24, -24}, 48, art::CoinIcon());
+  Icon(rt, "CoinIcon", root, kTopLeft, {48, -48}, 48, art::CoinIcon());
   run.coin = &Label(rt, "Coins", root, kTopLeft, {84, -24}, {160, 48}, "0", 36, TextAlign::Left);
-  GameObject& kunaiIcon = Icon(rt, "KunaiIcon", root, kTopLeft, {24, -84}, 48, art::KunaiIcon());
+  GameObject& kunaiIcon = Icon(rt, "KunaiIcon", root, kTopLeft, {48, -108}, 48, art::KunaiIcon());
   kunaiIcon.AddComponent<IconKunaiScript>();
   Label(rt, "KunaiCount", kunaiIcon.transform(), {1, 0.5f}, {12, 0}, {160, 48}, "0", 36,
         TextAlign::Left)
@@ -96,7 +98,7 @@ void BuildHud(Runtime& rt, GameManagerTest& run, Transform& root, Transform& con
   auto& health = bar.AddComponent<HealthBarScript>();
   health.healthBar = fill;
   health.isPlayer = true;
-  Icon(rt, "HeartIcon", bar.transform(), {0, 0.5f}, {-4, 0}, 44, art::HeartIcon());
+  Icon(rt, "HeartIcon", bar.transform(), {0, 0.5f}, {18, 0}, 44, art::HeartIcon());
 
   // Pause, top right; part of the in-run controls that game over hides.
   GameObject& pause = UiStyle::IconButton(rt, controls, kTopRight, {-24, -24}, 84,
@@ -148,7 +150,7 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
   GameObject& doubleCoins = UiStyle::CaptionButton(rt, over.transform(), kCentre, {0, -185},
                                                    {420, 70}, "Double your coins", UiStyle::kGold);
   doubleCoins.set_name("DoubleCoins");
-  Icon(rt, "VideoIcon", doubleCoins.transform(), {0, 0.5f}, {36, 0}, 44, art::VideoIcon());
+  Icon(rt, "VideoIcon", doubleCoins.transform(), {0, 0.5f}, {40, 0}, 40, art::VideoIcon());
   OnClick(doubleCoins, [&overScript] { overScript.ClickRewardBtn(); });
   overScript.rewardVideoBtn = &doubleCoins;
   doubleCoins.SetActive(false);
@@ -182,7 +184,6 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
   GameObject& yes = UiStyle::CaptionButton(rt, offer.transform(), kCentre, {-120, -100},
                                            {200, 90}, "Yes", UiStyle::kGreen);
   yes.set_name("Yes");
-  Icon(rt, "LivesIcon", yes.transform(), {0, 0.5f}, {30, 0}, 44, art::LivesIcon());
   // Keep the run's score through the reload: the game-over step cleared the carried score.
   OnClick(yes, [&run, &cont] {
     run.SaveScore();
