@@ -40,6 +40,16 @@ void UiSystem::CollectTree(Transform& t, const UiRect& parent, const Canvas& can
   UiRect rect = parent;
   if (auto* rt = o.GetComponent<RectTransform>(); rt && !o.GetComponent<Canvas>()) {
     rect = rt->Compute(parent);
+    // Scale grows or shrinks the rectangle about its pivot (a bar scaled in x empties from the
+    // side opposite its pivot).
+    Vec3 scale = o.transform().localScale();
+    if (scale.x != 1 || scale.y != 1) {
+      float px = rect.x + rt->pivot.x * rect.w, py = rect.y + rt->pivot.y * rect.h;
+      rect.w *= scale.x;
+      rect.h *= scale.y;
+      rect.x = px - rt->pivot.x * rect.w;
+      rect.y = py - rt->pivot.y * rect.h;
+    }
   }
   for (const auto& c : o.components()) {
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back({g, rect, &canvas});

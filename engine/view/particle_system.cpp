@@ -97,12 +97,13 @@ void ParticleSystem::Emit() {
   const float sizeJ = std::clamp(Finite(sizeJitter), 0.0f, 1.0f);
   seedlings_.assign(static_cast<size_t>(n), {});
   for (Seedling& s : seedlings_) {
-    float angle = (Finite(directionDegrees) + Finite(spreadDegrees) * (random.Unit() - 0.5f)) *
-                  kDegToRad;
+    float angle =
+        (Finite(directionDegrees) + Finite(spreadDegrees) * (random.Unit() - 0.5f)) * kDegToRad;
     float speed = random.Range(Finite(minSpeed), Finite(maxSpeed));
     Vec2 dir{std::cos(angle), std::sin(angle)};
     s.velocity = dir * speed;
-    s.start = Vec2{Finite(emitOffset.x), Finite(emitOffset.y)} + dir * (Finite(emitRadius) * random.Unit());
+    s.start = Vec2{Finite(emitOffset.x), Finite(emitOffset.y)} +
+              dir * (Finite(emitRadius) * random.Unit());
     s.life = lifetime * (1 - jitter * random.Unit());
     s.sizeScale = 1 - sizeJ * random.Unit();
     s.spin0 = random.Range(0, 360);
@@ -121,8 +122,8 @@ ParticleSystem::Particle ParticleSystem::At(const Seedling& s, float t) const {
   p.position = s.start + s.velocity * travel + Vec2{0, -0.5f * g * t * t};
   p.velocity = s.velocity * fade + Vec2{0, -g * t};
   const float age = t / s.life;
-  p.size = std::max(0.0f, (Finite(startSize) + (Finite(endSize) - Finite(startSize)) * age) *
-                              s.sizeScale);
+  p.size = std::max(
+      0.0f, (Finite(startSize) + (Finite(endSize) - Finite(startSize)) * age) * s.sizeScale);
   p.spin = s.spin0 + s.spinRate * t;
   p.color = Color::Lerp(startColor, endColor, age);
   p.alive = p.size > 0 && p.color.a > 0;

@@ -26,8 +26,8 @@ class ParticleSystem : public Renderer {
   struct Particle {
     Vec2 position;
     Vec2 velocity;
-    float size = 0;     // radius (circle, star, ring) or half length (spark)
-    float spin = 0;     // degrees
+    float size = 0;  // radius (circle, star, ring) or half length (spark)
+    float spin = 0;  // degrees
     Color color;
     bool alive = false;
   };

@@ -28,7 +28,8 @@ void Heart(MeshBuilder& b, float s, Color fill) {
     float r = 0.15f * s + grow;
     b.Circle({-0.13f * s, 0.07f * s}, r);
     b.Circle({0.13f * s, 0.07f * s}, r);
-    Point tri[] = {{-0.27f * s - grow, 0.02f * s}, {0.27f * s + grow, 0.02f * s},
+    Point tri[] = {{-0.27f * s - grow, 0.02f * s},
+                   {0.27f * s + grow, 0.02f * s},
                    {0, -0.3f * s - grow * 1.4f}};
     b.ConvexPolygon(tri);
     b.Rectangle(-0.13f * s, 0.0f, 0.26f * s, 0.1f * s);

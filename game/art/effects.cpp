@@ -46,8 +46,8 @@ Prefab HitBurst1(float height) {
             sparks.drag = 5;
             sparks.gravity = 5;
             sparks.sparkStretch = 0.05f;
-            auto& cut = Burst(root, Shape::kSpark, 2, 0.16f, 15, 18, 0.09f, 0.02f,
-                              Color::White(), Color::Hex(0xBFE9FF).WithAlpha(0));
+            auto& cut = Burst(root, Shape::kSpark, 2, 0.16f, 15, 18, 0.09f, 0.02f, Color::White(),
+                              Color::Hex(0xBFE9FF).WithAlpha(0));
             cut.directionDegrees = 35;
             cut.spreadDegrees = 8;
             cut.drag = 14;
@@ -76,9 +76,9 @@ Prefab HitBurst2(float height) {
                                Color::Hex(0xFFF3C4), Color::Hex(0xFFD166).WithAlpha(0));
             core.lifetimeJitter = 0;
             core.sizeJitter = 0;
-            auto& ring = Burst(root, Shape::kRing, 1, 0.22f, 0, 0, 0.15f, 0.75f,
-                               Color::Hex(0xFFB347).WithAlpha(0.9f),
-                               Color::Hex(0xFF5A36).WithAlpha(0));
+            auto& ring =
+                Burst(root, Shape::kRing, 1, 0.22f, 0, 0, 0.15f, 0.75f,
+                      Color::Hex(0xFFB347).WithAlpha(0.9f), Color::Hex(0xFF5A36).WithAlpha(0));
             ring.ringWidth = 0.22f;
             ring.lifetimeJitter = 0;
             ring.sizeJitter = 0;
@@ -88,8 +88,8 @@ Prefab HitBurst2(float height) {
 
 Prefab HitBurst3(float height) {
   return {"HitBurst3", [height](GameObject& root) {
-            auto& glints = Burst(root, Shape::kStar, 7, 0.42f, 2, 4.5f, 0.13f, 0,
-                                 Color::White(), Color::Hex(0xCFE8FF).WithAlpha(0));
+            auto& glints = Burst(root, Shape::kStar, 7, 0.42f, 2, 4.5f, 0.13f, 0, Color::White(),
+                                 Color::Hex(0xCFE8FF).WithAlpha(0));
             glints.drag = 3;
             auto& ring = Burst(root, Shape::kRing, 1, 0.34f, 0, 0, 0.12f, 1.25f, Color::White(),
                                Color::White().WithAlpha(0));
@@ -116,13 +116,13 @@ Prefab KunaiHitBurst(float height) {
             sparks.drag = 6;
             sparks.gravity = 4;
             sparks.sparkStretch = 0.045f;
-            auto& ring = Burst(root, Shape::kRing, 1, 0.2f, 0, 0, 0.06f, 0.5f,
-                               Color::Hex(0xE6ECF2), Color::Hex(0xE6ECF2).WithAlpha(0));
+            auto& ring = Burst(root, Shape::kRing, 1, 0.2f, 0, 0, 0.06f, 0.5f, Color::Hex(0xE6ECF2),
+                               Color::Hex(0xE6ECF2).WithAlpha(0));
             ring.ringWidth = 0.25f;
             ring.lifetimeJitter = 0;
             ring.sizeJitter = 0;
-            auto& flash = Burst(root, Shape::kStar, 1, 0.12f, 0, 0, 0.3f, 0.05f,
-                                Color::White(), Color::White().WithAlpha(0));
+            auto& flash = Burst(root, Shape::kStar, 1, 0.12f, 0, 0, 0.3f, 0.05f, Color::White(),
+                                Color::White().WithAlpha(0));
             flash.lifetimeJitter = 0;
             flash.sizeJitter = 0;
             Raise(root, height);
@@ -155,7 +155,10 @@ Sprite MissBadgeSprite() {
         b.Circle(v.front(), w * 0.5f);
         b.Circle(v.back(), w * 0.5f);
       };
-      stroke({{-0.47f, y0}, {-0.47f, y0 + h}, {-0.36f, y0 + h * 0.42f}, {-0.25f, y0 + h},
+      stroke({{-0.47f, y0},
+              {-0.47f, y0 + h},
+              {-0.36f, y0 + h * 0.42f},
+              {-0.25f, y0 + h},
               {-0.25f, y0}});
       stroke({{-0.12f, y0}, {-0.12f, y0 + h}});
       for (float x : {0.07f, 0.33f}) {

@@ -49,7 +49,8 @@ FighterLook FighterLook::Preset(int id) {
   if (look.headbandColor == look.outfitMain) look.headbandColor = look.outfitAccent;
   look.scarf = i % 4 == 1 || i % 7 == 3;
   look.scarfColor = i % 2 == 0 ? look.outfitAccent : look.headbandColor;
-  look.build = i % 6 == 5 ? BuildKind::kHeavy : (i % 6 == 2 ? BuildKind::kSlim : BuildKind::kNormal);
+  look.build =
+      i % 6 == 5 ? BuildKind::kHeavy : (i % 6 == 2 ? BuildKind::kSlim : BuildKind::kNormal);
   return look;
 }
 

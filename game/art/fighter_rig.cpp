@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/game_object.h"
+#include "game/art/figure_painter.h"
 
 namespace dash::game::art {
 
@@ -39,6 +40,14 @@ FigureRig::MotionChoice FighterRig::DefaultMotion(std::string_view state) const 
 
 FighterRig& MakeFighterRig(GameObject& obj, const FighterLook& look) {
   return obj.AddComponent<FighterRig>(look);
+}
+
+Sprite FighterPortrait(const FighterLook& look) {
+  FigureStyle style = FigureStyle::From(look);
+  FigurePose pose =
+      PoseLibrary::ForWeapon(PoseLibrary::Pose(Motion::kIdle, 0.25f), Motion::kIdle, style.weapon);
+  pose.speedLines = 0;
+  return MakeSprite(FigurePainter::Paint(style, pose));
 }
 
 }  // namespace dash::game::art

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/art/figure_rig.h"
+#include "engine/view/sprite.h"
 #include "game/art/fighter_look.h"
+#include "game/art/figure_rig.h"
 
 namespace dash {
 class GameObject;
@@ -30,5 +31,7 @@ class FighterRig : public FigureRig {
 // Adds a FighterRig drawing `look` to `obj` (give the object an Animator with
 // FighterControllers::Make as well).
 FighterRig& MakeFighterRig(GameObject& obj, const FighterLook& look);
+// The fighter standing ready, as one picture (selection icons, menus), feet at y = 0.
+Sprite FighterPortrait(const FighterLook& look);
 
 }  // namespace dash::game::art

@@ -64,11 +64,24 @@ void FigureDecor::Slash(MeshBuilder& b, const FigureStyle& s, const FigurePose& 
   const Color clear = s.slashColor.WithAlpha(0);
   float start = 0, sweep = 0;
   switch (p.slashKind) {
-    case 0: start = 170; sweep = 200; break;   // horizontal sweep, seen from the side
-    case 1: start = -75; sweep = 165; break;   // rising
-    case 2: start = 125; sweep = -175; break;  // falling
-    case 5: start = -65; sweep = 135; break;   // guard flash
-    default: break;
+    case 0:
+      start = 170;
+      sweep = 200;
+      break;  // horizontal sweep, seen from the side
+    case 1:
+      start = -75;
+      sweep = 165;
+      break;  // rising
+    case 2:
+      start = 125;
+      sweep = -175;
+      break;  // falling
+    case 5:
+      start = -65;
+      sweep = 135;
+      break;  // guard flash
+    default:
+      break;
   }
   if (p.slashKind == 3) {
     // Thrust: a long wedge straight ahead and a star at its point.

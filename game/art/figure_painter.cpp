@@ -45,8 +45,8 @@ void Leg(MeshBuilder& b, const FigureStyle& s, const FigureProportions& pr,
     b.Circle(at, r * 0.3f);
   }
   Vec2 footDir = FigureSkeleton::Direction(leg.lowerDeg + 90);
-  ShapeKit::Limb(b, leg.end + Vec2{0, -0.02f}, leg.end + footDir * 0.15f + Vec2{0, -0.03f},
-                 0.062f, 0.05f, s.shoes, s.outline, kOutline);
+  ShapeKit::Limb(b, leg.end + Vec2{0, -0.02f}, leg.end + footDir * 0.15f + Vec2{0, -0.03f}, 0.062f,
+                 0.05f, s.shoes, s.outline, kOutline);
 }
 
 void Hand(MeshBuilder& b, const FigureStyle& s, Vec2 at, bool worn) {
@@ -103,15 +103,15 @@ void Torso(MeshBuilder& b, const FigureStyle& s, const FigureProportions& pr,
   const float h = pr.torso;
   // The trunk as a tapered, rounded outline in the torso's frame (x forwards, y up).
   auto at = [&](float x, float y) { return k.hip + fwd * x + up * y; };
-  std::vector<Point> trunk = {
-      at(-waist * 0.95f, 0.02f), at(waist * 0.95f, 0.02f), at(waist * 1.08f, h * 0.3f),
-      at(chest * 1.02f, h * 0.62f), at(chest * 0.86f, h * 0.8f), at(chest * 0.45f, h * 0.9f),
-      at(-chest * 0.35f, h * 0.9f), at(-chest * 0.82f, h * 0.82f), at(-chest * 0.98f, h * 0.62f),
-      at(-waist * 1.0f, h * 0.3f)};
+  std::vector<Point> trunk = {at(-waist * 0.95f, 0.02f),     at(waist * 0.95f, 0.02f),
+                              at(waist * 1.08f, h * 0.3f),   at(chest * 1.02f, h * 0.62f),
+                              at(chest * 0.86f, h * 0.8f),   at(chest * 0.45f, h * 0.9f),
+                              at(-chest * 0.35f, h * 0.9f),  at(-chest * 0.82f, h * 0.82f),
+                              at(-chest * 0.98f, h * 0.62f), at(-waist * 1.0f, h * 0.3f)};
   ShapeKit::OutlinedPolygon(b, trunk, ShapeKit::Shade(s.outfitMain, 0.8f), s.outline, kOutline);
   std::vector<Point> lit = {
-      at(-waist * 0.45f, 0.04f), at(waist * 0.9f, 0.04f), at(waist * 1.0f, h * 0.3f),
-      at(chest * 0.95f, h * 0.62f), at(chest * 0.8f, h * 0.78f), at(chest * 0.4f, h * 0.87f),
+      at(-waist * 0.45f, 0.04f),    at(waist * 0.9f, 0.04f),      at(waist * 1.0f, h * 0.3f),
+      at(chest * 0.95f, h * 0.62f), at(chest * 0.8f, h * 0.78f),  at(chest * 0.4f, h * 0.87f),
       at(-chest * 0.3f, h * 0.87f), at(-chest * 0.55f, h * 0.7f), at(-waist * 0.55f, h * 0.3f)};
   b.SetColor(s.outfitMain);
   b.ConvexPolygon(lit);
@@ -170,7 +170,8 @@ void Scarf(MeshBuilder& b, const FigureStyle& s, const FigureSkeleton& k, const 
                                   -0.04f - f * (0.1f + 0.55f * droop) + wave - t * 0.07f * f});
     }
     ShapeKit::Ribbon(b, pts, 0.2f, 0.1f, s.outline, s.outline);
-    ShapeKit::Ribbon(b, pts, 0.15f, 0.06f, t == 0 ? s.scarfColor : ShapeKit::Shade(s.scarfColor, 0.8f),
+    ShapeKit::Ribbon(b, pts, 0.15f, 0.06f,
+                     t == 0 ? s.scarfColor : ShapeKit::Shade(s.scarfColor, 0.8f),
                      ShapeKit::Shade(s.scarfColor, 0.7f));
   }
 }
@@ -183,9 +184,7 @@ void Collar(MeshBuilder& b, const FigureStyle& s, const FigureSkeleton& k) {
 
 }  // namespace
 
-Vec2 FigurePainter::Extent(const FigureStyle& style) {
-  return Vec2{1.9f, 2.9f} * style.scale;
-}
+Vec2 FigurePainter::Extent(const FigureStyle& style) { return Vec2{1.9f, 2.9f} * style.scale; }
 
 Mesh FigurePainter::Paint(const FigureStyle& style, const FigurePose& pose) {
   MeshBuilder b;
@@ -219,9 +218,8 @@ void FigurePainter::Paint(MeshBuilder& b, const FigureStyle& s, const FigurePose
     Torso(b, s, pr, k, p);
     Leg(b, s, pr, k.frontLeg);
     // Neck and head.
-    ShapeKit::Limb(b, k.neck - FigureSkeleton::Direction(k.torsoDeg + 180) * 0.06f, k.head,
-                   0.075f, 0.07f,
-                   s.headgear == HeadgearKind::kHood ? s.headgearColor : s.skin, s.outline,
+    ShapeKit::Limb(b, k.neck - FigureSkeleton::Direction(k.torsoDeg + 180) * 0.06f, k.head, 0.075f,
+                   0.07f, s.headgear == HeadgearKind::kHood ? s.headgearColor : s.skin, s.outline,
                    kOutline);
     Collar(b, s, k);
     b.Push();

@@ -14,28 +14,28 @@ struct LimbPose {
 
 // One posture of a figure that faces +x, plus the decorations drawn with it.
 struct FigurePose {
-  Vec2 root{};             // hip offset from where the legs put it
-  bool grounded = true;    // lift or lower the hips so the lower foot stands on y = 0
-  float bodyTurn = 0;      // whole figure about the hips, degrees, + tips it backwards
-  float torso = 0;         // lean from vertical, + forwards
-  float head = 0;          // nod relative to the torso, + forwards
-  float breathe = 0;       // 0..1 chest swell
+  Vec2 root{};           // hip offset from where the legs put it
+  bool grounded = true;  // lift or lower the hips so the lower foot stands on y = 0
+  float bodyTurn = 0;    // whole figure about the hips, degrees, + tips it backwards
+  float torso = 0;       // lean from vertical, + forwards
+  float head = 0;        // nod relative to the torso, + forwards
+  float breathe = 0;     // 0..1 chest swell
   LimbPose frontArm{10, 20}, backArm{-10, 20};  // relative to the torso
   LimbPose frontLeg{8, 6}, backLeg{-8, 6};      // relative to vertical
-  float weapon = 120;      // weapon direction relative to the forearm
-  float squash = 1;        // horizontal scale of the whole figure (vanishing)
+  float weapon = 120;                           // weapon direction relative to the forearm
+  float squash = 1;                             // horizontal scale of the whole figure (vanishing)
   bool visible = true;
 
   // Decorations.
-  float slash = -1;        // slash arc progress 0..1; negative: none
-  int slashKind = 0;       // 0 horizontal cut, 1 rising, 2 falling, 3 thrust, 4 spin
-  float speedLines = 0;    // 0..1
-  float phase = 0;         // free-running 0..1 for looping decorations
-  float dizzy = -1;        // stars over the head, phase 0..1; negative: none
-  float smoke = -1;        // smoke puff progress 0..1; negative: none
-  float dust = -1;         // dust at the feet progress 0..1
-  float scarfWave = 0;     // 0..1 how far the scarf and headband tails stream back
-  float glow = -1;         // light gathering in the front hand, 0..1; negative: none
+  float slash = -1;      // slash arc progress 0..1; negative: none
+  int slashKind = 0;     // 0 horizontal cut, 1 rising, 2 falling, 3 thrust, 4 spin
+  float speedLines = 0;  // 0..1
+  float phase = 0;       // free-running 0..1 for looping decorations
+  float dizzy = -1;      // stars over the head, phase 0..1; negative: none
+  float smoke = -1;      // smoke puff progress 0..1; negative: none
+  float dust = -1;       // dust at the feet progress 0..1
+  float scarfWave = 0;   // 0..1 how far the scarf and headband tails stream back
+  float glow = -1;       // light gathering in the front hand, 0..1; negative: none
   bool kunaiInBackHand = false;
 
   static FigurePose Lerp(const FigurePose& a, const FigurePose& b, float t);

@@ -57,12 +57,11 @@ FigureSkeleton FigureSkeleton::Solve(const FigureProportions& p, const FigurePos
   s.head = s.neck + headUp * (p.headRadius * 0.92f);
 
   const Vec2 shoulder = s.hip + up * (p.torso - 0.08f);
-  s.frontArm = SolveLimb(shoulder + forward * 0.03f, pose.torso + pose.frontArm.upper,
-                         pose.torso + pose.frontArm.upper + pose.frontArm.bend, p.upperArm,
-                         p.forearm);
+  s.frontArm =
+      SolveLimb(shoulder + forward * 0.03f, pose.torso + pose.frontArm.upper,
+                pose.torso + pose.frontArm.upper + pose.frontArm.bend, p.upperArm, p.forearm);
   s.backArm = SolveLimb(shoulder - forward * 0.05f, pose.torso + pose.backArm.upper,
-                        pose.torso + pose.backArm.upper + pose.backArm.bend, p.upperArm,
-                        p.forearm);
+                        pose.torso + pose.backArm.upper + pose.backArm.bend, p.upperArm, p.forearm);
   return s;
 }
 

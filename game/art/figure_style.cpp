@@ -10,9 +10,7 @@ Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 class Hasher {
  public:
-  void Add(std::uint64_t v) {
-    h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2);
-  }
+  void Add(std::uint64_t v) { h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2); }
   void Add(float f) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
   void Add(bool b) { Add(static_cast<std::uint64_t>(b ? 1 : 2)); }
   void Add(Color c) {
@@ -22,10 +20,8 @@ class Hasher {
     Add(c.a);
   }
   template <class E>
-    requires std::is_enum_v<E>
-  void Add(E e) {
-    Add(static_cast<std::uint64_t>(e) + 17);
-  }
+  requires std::is_enum_v<E>
+  void Add(E e) { Add(static_cast<std::uint64_t>(e) + 17); }
   std::uint64_t value() const { return h_; }
 
  private:

@@ -72,8 +72,9 @@ void HeadPainter::Paint(MeshBuilder& b, const FigureStyle& s, float r, const Fig
     std::vector<Point> tail;
     for (int i = 0; i <= 6; ++i) {
       float t = static_cast<float>(i) / 6;
-      tail.push_back({-r * 0.8f - t * r * (0.9f + 1.4f * sway),
-                      r * 0.55f - t * r * (1.6f - 1.2f * sway) + 0.04f * std::sin(3 * t + kTau * pose.phase)});
+      tail.push_back(
+          {-r * 0.8f - t * r * (0.9f + 1.4f * sway),
+           r * 0.55f - t * r * (1.6f - 1.2f * sway) + 0.04f * std::sin(3 * t + kTau * pose.phase)});
     }
     b.SetColor(s.outline);
     ShapeKit::Ribbon(b, tail, 0.2f, 0.06f, s.outline, s.outline);
@@ -246,8 +247,8 @@ void HeadPainter::Headgear(MeshBuilder& b, const FigureStyle& s, float r, const 
           std::vector<Point> pts;
           for (int i = 0; i <= 6; ++i) {
             float f = static_cast<float>(i) / 6;
-            pts.push_back({x + lean * f + 0.14f * f * f * (side == 0 ? -1 : 1),
-                           r * 0.7f + f * r * 1.5f});
+            pts.push_back(
+                {x + lean * f + 0.14f * f * f * (side == 0 ? -1 : 1), r * 0.7f + f * r * 1.5f});
           }
           ShapeKit::Ribbon(b, pts, 0.17f, 0.02f, s.outline, s.outline);
           ShapeKit::Ribbon(b, pts, 0.12f, 0.005f, horn, Color::Hex(0xB8A57A));

@@ -20,7 +20,7 @@ float PopBadge::ScaleAt(float u) {
 
 float PopBadge::AlphaAt(float u) {
   u = std::clamp(u, 0.0f, 1.0f);
-  return u < 0.6f ? 1 : 1 - (u - 0.6f) / 0.4f;
+  return u < 0.6f ? 1 : (1 - u) / 0.4f;
 }
 
 void PopBadge::Awake() { animator_ = GetComponent<Animator>(); }
@@ -46,7 +46,8 @@ bool PopBadge::Bounds(WorldBounds& out) const {
   Affine2D m = LocalToWorld();
   if (m.Determinant() < 0) m = m * Affine2D::Scaling(-1, 1);
   // The largest the badge gets, over its whole rise, so the box does not change as it plays.
-  Point corners[] = {{b.min_x * 1.25f, b.min_y * 1.25f}, {b.max_x * 1.25f, b.min_y * 1.25f},
+  Point corners[] = {{b.min_x * 1.25f, b.min_y * 1.25f},
+                     {b.max_x * 1.25f, b.min_y * 1.25f},
                      {b.min_x * 1.25f, b.max_y * 1.25f + rise},
                      {b.max_x * 1.25f, b.max_y * 1.25f + rise}};
   Point first = m.Apply(corners[0]);

@@ -21,10 +21,14 @@ struct Key {
 
 float Apply(Ease e, float t) {
   switch (e) {
-    case Ease::kSmooth: return t * t * (3 - 2 * t);
-    case Ease::kIn: return t * t * t;
-    case Ease::kOut: return 1 - (1 - t) * (1 - t) * (1 - t);
-    case Ease::kLinear: return t;
+    case Ease::kSmooth:
+      return t * t * (3 - 2 * t);
+    case Ease::kIn:
+      return t * t * t;
+    case Ease::kOut:
+      return 1 - (1 - t) * (1 - t) * (1 - t);
+    case Ease::kLinear:
+      return t;
   }
   return t;
 }
@@ -212,8 +216,11 @@ FigurePose Attack(int variant, float u, float blow) {
     }
   }
   for (FigurePose* pose : {&wind, &hit, &follow, &settle}) pose->scarfWave = 0.8f;
-  keys = {{0, ready}, {b * 0.6f, wind, Ease::kOut}, {b, hit, Ease::kIn},
-          {0.55f, follow, Ease::kOut}, {1, settle}};
+  keys = {{0, ready},
+          {b * 0.6f, wind, Ease::kOut},
+          {b, hit, Ease::kIn},
+          {0.55f, follow, Ease::kOut},
+          {1, settle}};
   FigurePose p = Sample(keys, u);
   // The arc shows from just before the blow until a little after it.
   const float arcStart = b - 0.06f, arcEnd = b + 0.32f;
@@ -246,16 +253,19 @@ FigurePose Die(float u) {
   lying.root = {-0.42f, -0.72f};
   lying.torso = 0;
   lying.head = 8;
-  lying.frontArm = {150, 30};
+  lying.frontArm = {172, 12};
   lying.backArm = {200, 20};
   lying.frontLeg = {30, 60};
   lying.backLeg = {12, 20};
-  lying.weapon = 80;
+  lying.weapon = -20;
   FigurePose bounce = lying;
   bounce.root.y += 0.06f;
   bounce.bodyTurn = 86;
-  std::vector<Key> keys = {{0, Stance()},      {0.12f, hit, Ease::kOut}, {0.42f, falling},
-                           {0.62f, lying, Ease::kIn}, {0.72f, bounce, Ease::kOut},
+  std::vector<Key> keys = {{0, Stance()},
+                           {0.12f, hit, Ease::kOut},
+                           {0.42f, falling},
+                           {0.62f, lying, Ease::kIn},
+                           {0.72f, bounce, Ease::kOut},
                            {0.82f, lying, Ease::kIn}};
   FigurePose p = Sample(keys, u);
   if (u > 0.6f && u < 0.95f) p.dust = (u - 0.6f) / 0.35f;
@@ -281,8 +291,8 @@ FigurePose Throw(float u, float blow) {
   FigurePose follow = release;
   follow.backArm = {64, 10};
   follow.torso = 18;
-  std::vector<Key> keys = {{0, ready}, {b * 0.75f, wind, Ease::kOut},
-                           {b, release, Ease::kIn}, {1, follow}};
+  std::vector<Key> keys = {
+      {0, ready}, {b * 0.75f, wind, Ease::kOut}, {b, release, Ease::kIn}, {1, follow}};
   FigurePose p = Sample(keys, u);
   p.kunaiInBackHand = u < b;
   p.scarfWave = 0.6f;
@@ -367,8 +377,8 @@ FigurePose Strike(float u, float blow, bool windOnly) {
   hit.backArm = {-40, 30};
   hit.root.y = -0.06f;
   FigurePose recover = Guard(0);
-  std::vector<Key> keys = {{0, ready}, {b * 0.7f, wind, Ease::kOut}, {b, hit, Ease::kIn},
-                           {0.72f, hit}, {1, recover}};
+  std::vector<Key> keys = {
+      {0, ready}, {b * 0.7f, wind, Ease::kOut}, {b, hit, Ease::kIn}, {0.72f, hit}, {1, recover}};
   FigurePose p = Sample(keys, u);
   const float arcStart = b - 0.06f, arcEnd = b + 0.24f;
   if (u >= arcStart && u <= arcEnd) {
@@ -411,14 +421,13 @@ FigurePose Dying(float u) {
   lying.bodyTurn = 90;
   lying.root = {-0.4f, -0.72f};
   lying.head = 10;
-  lying.frontArm = {160, 20};
+  lying.frontArm = {172, 12};
   lying.backArm = {200, 10};
   lying.frontLeg = {36, 60};
   lying.backLeg = {14, 16};
-  lying.weapon = 90;
-  FigurePose p = Sample({{0, Recoil(0.3f)}, {0.2f, thrown, Ease::kOut}, {0.5f, lying, Ease::kIn},
-                         {1, lying}},
-                        u);
+  lying.weapon = -20;
+  FigurePose p = Sample(
+      {{0, Recoil(0.3f)}, {0.2f, thrown, Ease::kOut}, {0.5f, lying, Ease::kIn}, {1, lying}}, u);
   if (u > 0.5f && u < 0.8f) p.dust = (u - 0.5f) / 0.3f;
   // Blinks out over the last part; gone on the last frame.
   if (u >= 0.7f) p.visible = u < 0.999f && static_cast<int>((u - 0.7f) * 40) % 2 == 0;
@@ -449,7 +458,8 @@ FigurePose Vanish(float u, bool appearing) {
   p.weapon = 150;
   p.squash = std::clamp(1 - (t - 0.15f) / 0.5f, 0.0f, 1.0f);
   p.visible = p.squash > 0.02f;
-  p.smoke = appearing ? std::clamp(u / 0.7f, 0.0f, 1.0f) : std::clamp((u - 0.1f) / 0.9f, 0.0f, 1.0f);
+  p.smoke =
+      appearing ? std::clamp(u / 0.7f, 0.0f, 1.0f) : std::clamp((u - 0.1f) / 0.9f, 0.0f, 1.0f);
   return p;
 }
 
@@ -463,9 +473,9 @@ FigurePose Cast(float u) {
   push.frontArm = {92, 0};
   push.backArm = {86, 10};
   push.weapon = 170;
-  FigurePose p = Sample({{0, Stance()}, {0.25f, seal, Ease::kOut}, {0.6f, seal},
-                         {0.72f, push, Ease::kIn}, {1, push}},
-                        u);
+  FigurePose p = Sample(
+      {{0, Stance()}, {0.25f, seal, Ease::kOut}, {0.6f, seal}, {0.72f, push, Ease::kIn}, {1, push}},
+      u);
   p.glow = std::clamp(u / 0.7f, 0.0f, 1.0f);
   p.scarfWave = 0.5f + 0.5f * std::clamp(u, 0.0f, 1.0f);
   return p;
@@ -489,10 +499,14 @@ bool PoseLibrary::Loops(Motion motion) {
 
 float PoseLibrary::DefaultBlow(Motion motion) {
   switch (motion) {
-    case Motion::kAttack: return 0.3f;
-    case Motion::kThrow: return 0.4f;
-    case Motion::kStrike: return 0.5f;
-    default: return -1;
+    case Motion::kAttack:
+      return 0.3f;
+    case Motion::kThrow:
+      return 0.4f;
+    case Motion::kStrike:
+      return 0.5f;
+    default:
+      return -1;
   }
 }
 
@@ -500,23 +514,40 @@ FigurePose PoseLibrary::Pose(Motion motion, float u, int variant, float blow) {
   if (!std::isfinite(u)) u = 0;
   u = Loops(motion) ? u - std::floor(u) : std::clamp(u, 0.0f, 1.0f);
   switch (motion) {
-    case Motion::kIdle: return Idle(u);
-    case Motion::kMove: return Dash(u, false);
-    case Motion::kFastMove: return Dash(u, true);
-    case Motion::kAttack: return Attack(variant, u, blow);
-    case Motion::kDie: return Die(u);
-    case Motion::kThrow: return Throw(u, blow);
-    case Motion::kDefend: return Defend(u);
-    case Motion::kRun: return Run(u);
-    case Motion::kGuard: return Guard(u);
-    case Motion::kStrike: return Strike(u, blow, variant == 1);
-    case Motion::kRecoil: return Recoil(u);
-    case Motion::kDying: return Dying(u);
-    case Motion::kStun: return Stun(u);
-    case Motion::kVanish: return Vanish(u, false);
-    case Motion::kAppear: return Vanish(u, true);
-    case Motion::kCast: return Cast(u);
-    case Motion::kCount: break;
+    case Motion::kIdle:
+      return Idle(u);
+    case Motion::kMove:
+      return Dash(u, false);
+    case Motion::kFastMove:
+      return Dash(u, true);
+    case Motion::kAttack:
+      return Attack(variant, u, blow);
+    case Motion::kDie:
+      return Die(u);
+    case Motion::kThrow:
+      return Throw(u, blow);
+    case Motion::kDefend:
+      return Defend(u);
+    case Motion::kRun:
+      return Run(u);
+    case Motion::kGuard:
+      return Guard(u);
+    case Motion::kStrike:
+      return Strike(u, blow, variant == 1);
+    case Motion::kRecoil:
+      return Recoil(u);
+    case Motion::kDying:
+      return Dying(u);
+    case Motion::kStun:
+      return Stun(u);
+    case Motion::kVanish:
+      return Vanish(u, false);
+    case Motion::kAppear:
+      return Vanish(u, true);
+    case Motion::kCast:
+      return Cast(u);
+    case Motion::kCount:
+      break;
   }
   return Idle(u);
 }

@@ -8,22 +8,22 @@ namespace dash::game::art {
 // The movements the rigs know. Each is a function of the clip's progress u (0..1; looping
 // movements wrap), with the blow or release at `blow` (a fraction of the clip).
 enum class Motion {
-  kIdle,         // fighter: relaxed breathing guard
-  kMove,         // fighter: dash lean with speed lines
-  kAttack,       // fighter: four strikes, by variant
-  kDie,          // falls on its back and stays
-  kThrow,        // arm throw
-  kFastMove,     // low sprint with long speed lines
-  kDefend,       // guard with the weapon across
-  kRun,          // walker: running
-  kGuard,        // walker: standing ready
-  kStrike,       // walker: weapon attack
-  kRecoil,       // walker: knocked back by a blow
-  kDying,        // walker: thrown back, lies, blinks out
-  kStun,         // walker: dizzy, stars over the head
-  kVanish,       // squeezes into smoke
-  kAppear,       // comes out of smoke
-  kCast,         // both hands forward, a technique
+  kIdle,      // fighter: relaxed breathing guard
+  kMove,      // fighter: dash lean with speed lines
+  kAttack,    // fighter: four strikes, by variant
+  kDie,       // falls on its back and stays
+  kThrow,     // arm throw
+  kFastMove,  // low sprint with long speed lines
+  kDefend,    // guard with the weapon across
+  kRun,       // walker: running
+  kGuard,     // walker: standing ready
+  kStrike,    // walker: weapon attack
+  kRecoil,    // walker: knocked back by a blow
+  kDying,     // walker: thrown back, lies, blinks out
+  kStun,      // walker: dizzy, stars over the head
+  kVanish,    // squeezes into smoke
+  kAppear,    // comes out of smoke
+  kCast,      // both hands forward, a technique
   kCount,
 };
 

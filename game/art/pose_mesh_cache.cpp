@@ -23,8 +23,19 @@ std::size_t PoseMeshCache::StyleCount() { return Registry().size(); }
 
 const Mesh& PoseMeshCache::Get(std::uint64_t key, const std::function<Mesh()>& build) {
   auto it = meshes_.find(key);
-  if (it != meshes_.end()) return it->second;
-  return meshes_.emplace(key, build()).first->second;
+  if (it != meshes_.end()) {
+    recent_.splice(recent_.begin(), recent_, it->second.recent);
+    return it->second.mesh;
+  }
+  if (meshes_.size() >= kCapacity && !recent_.empty()) {
+    meshes_.erase(recent_.back());
+    recent_.pop_back();
+  }
+  recent_.push_front(key);
+  Entry& e = meshes_[key];
+  e.mesh = build();
+  e.recent = recent_.begin();
+  return e.mesh;
 }
 
 }  // namespace dash::game::art

@@ -60,12 +60,16 @@ void SceneryKit::House(MeshBuilder& b, float x, float ground, float w, float h, 
   b.SetColor(ShapeKit::Shade(wall, 0.85f));
   b.Rectangle(x + w * 0.25f, ground, w * 0.25f, h);
   // A curved-eave roof: a wide trapezoid with upturned tips.
-  Point roofPts[] = {{x - w * 0.68f, ground + h}, {x + w * 0.68f, ground + h},
-                     {x + w * 0.35f, ground + h + h * 0.45f}, {x - w * 0.35f, ground + h + h * 0.45f}};
+  Point roofPts[] = {{x - w * 0.68f, ground + h},
+                     {x + w * 0.68f, ground + h},
+                     {x + w * 0.35f, ground + h + h * 0.45f},
+                     {x - w * 0.35f, ground + h + h * 0.45f}};
   b.SetColor(roof);
   b.ConvexPolygon(roofPts);
-  b.Triangle({x - w * 0.68f, ground + h}, {x - w * 0.6f, ground + h}, {x - w * 0.76f, ground + h + 0.14f});
-  b.Triangle({x + w * 0.68f, ground + h}, {x + w * 0.6f, ground + h}, {x + w * 0.76f, ground + h + 0.14f});
+  b.Triangle({x - w * 0.68f, ground + h}, {x - w * 0.6f, ground + h},
+             {x - w * 0.76f, ground + h + 0.14f});
+  b.Triangle({x + w * 0.68f, ground + h}, {x + w * 0.6f, ground + h},
+             {x + w * 0.76f, ground + h + 0.14f});
   b.SetColor(ShapeKit::Shade(roof, 0.7f));
   b.Rectangle(x - w * 0.66f, ground + h - 0.05f, w * 1.32f, 0.08f);
   // Warm paper windows.
@@ -88,7 +92,9 @@ void SceneryKit::Pagoda(MeshBuilder& b, float x, float ground, float w, int floo
     b.SetColor(light);
     b.Rectangle(x - fw * 0.12f, y + fh * 0.2f, fw * 0.24f, fh * 0.45f);
     y += fh;
-    Point r[] = {{x - fw * 0.7f, y}, {x + fw * 0.7f, y}, {x + fw * 0.38f, y + fh * 0.42f},
+    Point r[] = {{x - fw * 0.7f, y},
+                 {x + fw * 0.7f, y},
+                 {x + fw * 0.38f, y + fh * 0.42f},
                  {x - fw * 0.38f, y + fh * 0.42f}};
     b.SetColor(roof);
     b.ConvexPolygon(r);
@@ -122,11 +128,15 @@ void SceneryKit::Torii(MeshBuilder& b, float x, float ground, float w, float h, 
   b.Quad({x + w * 0.28f, ground}, {x + w * 0.36f, ground}, {x + w * 0.37f, ground + h},
          {x + w * 0.3f, ground + h});
   b.Rectangle(x - w * 0.45f, ground + h * 0.72f, w * 0.9f, h * 0.07f);
-  Point top[] = {{x - w * 0.58f, ground + h * 1.0f}, {x + w * 0.58f, ground + h * 1.0f},
-                 {x + w * 0.52f, ground + h * 1.1f}, {x - w * 0.52f, ground + h * 1.1f}};
+  Point top[] = {{x - w * 0.58f, ground + h * 1.0f},
+                 {x + w * 0.58f, ground + h * 1.0f},
+                 {x + w * 0.52f, ground + h * 1.1f},
+                 {x - w * 0.52f, ground + h * 1.1f}};
   b.ConvexPolygon(top);
-  b.Triangle({x - w * 0.58f, ground + h}, {x - w * 0.48f, ground + h}, {x - w * 0.64f, ground + h * 1.14f});
-  b.Triangle({x + w * 0.58f, ground + h}, {x + w * 0.48f, ground + h}, {x + w * 0.64f, ground + h * 1.14f});
+  b.Triangle({x - w * 0.58f, ground + h}, {x - w * 0.48f, ground + h},
+             {x - w * 0.64f, ground + h * 1.14f});
+  b.Triangle({x + w * 0.58f, ground + h}, {x + w * 0.48f, ground + h},
+             {x + w * 0.64f, ground + h * 1.14f});
   b.SetColor(Color::Hex(0x2A1B1B));
   b.Rectangle(x - w * 0.55f, ground + h * 0.94f, w * 1.1f, h * 0.06f);
   b.Rectangle(x - w * 0.39f, ground, w * 0.13f, h * 0.06f);
@@ -258,8 +268,10 @@ void SceneryKit::NeonSign(MeshBuilder& b, Vec2 at, float w, float h, Color neon)
   b.SetColor(Color::Hex(0x140B22));
   b.RoundedRectangle(at.x - w / 2, at.y - h / 2, w, h, std::min(w, h) * 0.25f);
   b.SetColor(neon);
-  Point frame[] = {{at.x - w / 2 + 0.06f, at.y - h / 2 + 0.06f}, {at.x + w / 2 - 0.06f, at.y - h / 2 + 0.06f},
-                   {at.x + w / 2 - 0.06f, at.y + h / 2 - 0.06f}, {at.x - w / 2 + 0.06f, at.y + h / 2 - 0.06f}};
+  Point frame[] = {{at.x - w / 2 + 0.06f, at.y - h / 2 + 0.06f},
+                   {at.x + w / 2 - 0.06f, at.y - h / 2 + 0.06f},
+                   {at.x + w / 2 - 0.06f, at.y + h / 2 - 0.06f},
+                   {at.x - w / 2 + 0.06f, at.y + h / 2 - 0.06f}};
   b.Polyline(frame, 0.045f, true);
   // Abstract glyph strokes inside.
   b.SetColor(ShapeKit::Tint(neon, 0.5f));
@@ -278,14 +290,18 @@ void SceneryKit::NeonSign(MeshBuilder& b, Vec2 at, float w, float h, Color neon)
 
 void SceneryKit::Boat(MeshBuilder& b, float x, float water, float w, Color hull, Color sail,
                       Color lamp) {
-  Point hullPts[] = {{x - w / 2, water + 0.12f}, {x + w / 2, water + 0.12f},
-                     {x + w * 0.38f, water - 0.05f}, {x - w * 0.4f, water - 0.05f}};
+  Point hullPts[] = {{x - w / 2, water + 0.12f},
+                     {x + w / 2, water + 0.12f},
+                     {x + w * 0.38f, water - 0.05f},
+                     {x - w * 0.4f, water - 0.05f}};
   b.SetColor(hull);
   b.ConvexPolygon(hullPts);
   b.Rectangle(x - 0.02f, water + 0.12f, 0.04f, w * 0.7f);
   b.SetColor(sail);
-  b.Triangle({x + 0.03f, water + 0.2f}, {x + 0.03f, water + w * 0.68f}, {x + w * 0.36f, water + 0.22f});
-  b.Triangle({x - 0.03f, water + 0.25f}, {x - 0.03f, water + w * 0.55f}, {x - w * 0.28f, water + 0.25f});
+  b.Triangle({x + 0.03f, water + 0.2f}, {x + 0.03f, water + w * 0.68f},
+             {x + w * 0.36f, water + 0.22f});
+  b.Triangle({x - 0.03f, water + 0.25f}, {x - 0.03f, water + w * 0.55f},
+             {x - w * 0.28f, water + 0.25f});
   b.CircleGradient({x + w * 0.42f, water + 0.22f}, 0.22f, lamp.WithAlpha(0.6f), lamp.WithAlpha(0));
   b.SetColor(lamp);
   b.Circle({x + w * 0.42f, water + 0.22f}, 0.04f);

@@ -24,14 +24,14 @@ class SceneryKit {
   static float Wave(float x, float waves, float phase = 0);
 
   // Set pieces.
-  static void House(MeshBuilder& b, float x, float ground, float w, float h, Color wall,
-                    Color roof, Color window);
+  static void House(MeshBuilder& b, float x, float ground, float w, float h, Color wall, Color roof,
+                    Color window);
   static void Pagoda(MeshBuilder& b, float x, float ground, float w, int floors, Color body,
                      Color roof, Color light);
   static void Lantern(MeshBuilder& b, Vec2 at, float r, Color body, Color glow);
   static void Torii(MeshBuilder& b, float x, float ground, float w, float h, Color body);
-  static void BlossomTree(MeshBuilder& b, float x, float ground, float h, Color trunk,
-                          Color bloom, Color bloomDark);
+  static void BlossomTree(MeshBuilder& b, float x, float ground, float h, Color trunk, Color bloom,
+                          Color bloomDark);
   static void Pine(MeshBuilder& b, float x, float ground, float h, Color leaf, Color snow);
   static void Bamboo(MeshBuilder& b, float x, float ground, float h, float w, Color stalk,
                      Color node, Color leaf, float lean = 0);

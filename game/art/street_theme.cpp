@@ -73,10 +73,12 @@ Mesh DuskVillage() {
   b.SetColor(Color::Hex(0xFFE3A3));
   b.Circle({2.5f, 0.2f}, 1.1f);
   K::Stars(b, 2.8f, 4.8f, 18, Color::Hex(0xFFF4DC).WithAlpha(0.8f), 3);
-  K::Ridge(b, G, [](float x) { return 3.4f + 0.7f * K::Wave(x, 2) + 0.35f * K::Wave(x, 5, 0.3f); },
-           Color::Hex(0xB7698E), Color::Hex(0xD0849A));
-  K::Ridge(b, G, [](float x) { return 2.1f + 0.4f * K::Wave(x, 3, 0.6f) + 0.2f * K::Wave(x, 7); },
-           Color::Hex(0x84507F), Color::Hex(0x9A5C86));
+  K::Ridge(
+      b, G, [](float x) { return 3.4f + 0.7f * K::Wave(x, 2) + 0.35f * K::Wave(x, 5, 0.3f); },
+      Color::Hex(0xB7698E), Color::Hex(0xD0849A));
+  K::Ridge(
+      b, G, [](float x) { return 2.1f + 0.4f * K::Wave(x, 3, 0.6f) + 0.2f * K::Wave(x, 7); },
+      Color::Hex(0x84507F), Color::Hex(0x9A5C86));
   const float xs[] = {-7.1f, -4.3f, -1.5f, 1.5f, 4.4f, 7.2f};
   for (int i = 0; i < 6; ++i) {
     float w = 2.1f + 0.4f * K::Hash(i), h = 1.35f + 0.5f * K::Hash(i + 9);
@@ -99,8 +101,9 @@ Mesh BambooForest() {
     K::Bamboo(b, x, kCurb, 8.4f, 0.12f, Color::Hex(0xB9DBA6), Color::Hex(0xA3C992),
               Color::Hex(0xAFD59C), 0.01f * (K::Hash(i + 3) - 0.5f));
   }
-  K::Ridge(b, kCurb, [](float x) { return 0.6f + 0.25f * K::Wave(x, 4) + 0.15f * K::Wave(x, 9); },
-           Color::Hex(0x8FBF7A), Color::Hex(0x7DAE6C));
+  K::Ridge(
+      b, kCurb, [](float x) { return 0.6f + 0.25f * K::Wave(x, 4) + 0.15f * K::Wave(x, 9); },
+      Color::Hex(0x8FBF7A), Color::Hex(0x7DAE6C));
   for (int i = 0; i < 14; ++i) {
     float x = -8.5f + 17.0f * (i + 0.6f * K::Hash(i + 50)) / 14;
     K::Bamboo(b, x, kCurb, 8.3f - 0.3f * K::Hash(i), 0.2f, Color::Hex(0x6FA85C),
@@ -140,8 +143,9 @@ Mesh HarbourNight() {
   b.Circle({-4.25f, 2.95f}, 0.14f);
   b.Circle({-3.8f, 2.55f}, 0.1f);
   const float water = G + 1.3f;
-  K::Ridge(b, water, [](float x) { return 0.8f + 0.35f * K::Wave(x, 2, 0.2f) + 0.2f * K::Wave(x, 6); },
-           Color::Hex(0x14204A), Color::Hex(0x18285A));
+  K::Ridge(
+      b, water, [](float x) { return 0.8f + 0.35f * K::Wave(x, 2, 0.2f) + 0.2f * K::Wave(x, 6); },
+      Color::Hex(0x14204A), Color::Hex(0x18285A));
   b.SetColor(Color::Hex(0xFFD27A));
   for (int i = 0; i < 16; ++i) {
     b.Circle({-8.5f + 17.0f * K::Hash(i + 60), water + 0.15f + 0.3f * K::Hash(i + 61)}, 0.025f);
@@ -155,12 +159,16 @@ Mesh HarbourNight() {
   }
   b.SetColor(Color::Hex(0x6C8CC4).WithAlpha(0.4f));
   for (int i = 0; i < 22; ++i) {
-    float x = -8.5f + 17.0f * K::Hash(i + 80), y = kCurb + 0.1f + (water - kCurb - 0.2f) * K::Hash(i + 81);
+    float x = -8.5f + 17.0f * K::Hash(i + 80),
+          y = kCurb + 0.1f + (water - kCurb - 0.2f) * K::Hash(i + 81);
     b.RoundedRectangle(x, y, 0.3f + 0.3f * K::Hash(i), 0.03f, 0.015f);
   }
-  K::Boat(b, -6.4f, water - 0.25f, 1.7f, Color::Hex(0x0C1128), Color::Hex(0x1A2548), Color::Hex(0xFFC86B));
-  K::Boat(b, 2.6f, water - 0.2f, 2.2f, Color::Hex(0x0C1128), Color::Hex(0x1A2548), Color::Hex(0xFFC86B));
-  K::Boat(b, 6.9f, water - 0.3f, 1.3f, Color::Hex(0x0C1128), Color::Hex(0x1A2548), Color::Hex(0xFF8F5A));
+  K::Boat(b, -6.4f, water - 0.25f, 1.7f, Color::Hex(0x0C1128), Color::Hex(0x1A2548),
+          Color::Hex(0xFFC86B));
+  K::Boat(b, 2.6f, water - 0.2f, 2.2f, Color::Hex(0x0C1128), Color::Hex(0x1A2548),
+          Color::Hex(0xFFC86B));
+  K::Boat(b, 6.9f, water - 0.3f, 1.3f, Color::Hex(0x0C1128), Color::Hex(0x1A2548),
+          Color::Hex(0xFF8F5A));
   // Dock posts, lamps and planks.
   for (float x : {-7.5f, -4.5f, -1.5f, 1.5f, 4.5f, 7.5f}) {
     b.SetColor(Color::Hex(0x3A2E2A));
@@ -193,11 +201,14 @@ Mesh BlossomTemple() {
   MeshBuilder b;
   b.SetDetailScale(60);
   K::Sky(b, G, K::kTop, Color::Hex(0xFFE6EE), Color::Hex(0xFBC8DA), Color::Hex(0xB9B1EE));
-  K::Ridge(b, G, [](float x) { return 2.6f + 0.6f * K::Wave(x, 1, 0.1f) + 0.3f * K::Wave(x, 4); },
-           Color::Hex(0xC3A9DD), Color::Hex(0xD8B8E2));
-  K::Ridge(b, G, [](float x) { return 1.4f + 0.3f * K::Wave(x, 3, 0.5f); }, Color::Hex(0xA98AC9),
-           Color::Hex(0xB99AD0));
-  K::Pagoda(b, 3.2f, kCurb, 2.6f, 3, Color::Hex(0x7A3B4A), Color::Hex(0x3A2638), Color::Hex(0xFFD89B));
+  K::Ridge(
+      b, G, [](float x) { return 2.6f + 0.6f * K::Wave(x, 1, 0.1f) + 0.3f * K::Wave(x, 4); },
+      Color::Hex(0xC3A9DD), Color::Hex(0xD8B8E2));
+  K::Ridge(
+      b, G, [](float x) { return 1.4f + 0.3f * K::Wave(x, 3, 0.5f); }, Color::Hex(0xA98AC9),
+      Color::Hex(0xB99AD0));
+  K::Pagoda(b, 3.2f, kCurb, 2.6f, 3, Color::Hex(0x7A3B4A), Color::Hex(0x3A2638),
+            Color::Hex(0xFFD89B));
   // A low temple wall along the street.
   b.SetColor(Color::Hex(0xF0E4DA));
   b.Rectangle(K::kLeft, kCurb, K::kRight - K::kLeft, 0.55f);
@@ -206,9 +217,12 @@ Mesh BlossomTemple() {
   b.SetColor(Color::Hex(0xD8C6BA));
   for (int i = 1; i < 12; ++i) b.Rectangle(K::kLeft + i * 1.5f - 0.04f, kCurb, 0.08f, 0.55f);
   K::Torii(b, -3.6f, kCurb, 3.0f, 2.9f, Color::Hex(0xD7263D));
-  K::BlossomTree(b, -7.4f, kCurb, 3.1f, Color::Hex(0x5A3A3A), Color::Hex(0xF7A8C4), Color::Hex(0xE987AC));
-  K::BlossomTree(b, -0.4f, kCurb, 2.6f, Color::Hex(0x5A3A3A), Color::Hex(0xFBB9CF), Color::Hex(0xEE95B6));
-  K::BlossomTree(b, 7.2f, kCurb, 3.3f, Color::Hex(0x5A3A3A), Color::Hex(0xF7A8C4), Color::Hex(0xE987AC));
+  K::BlossomTree(b, -7.4f, kCurb, 3.1f, Color::Hex(0x5A3A3A), Color::Hex(0xF7A8C4),
+                 Color::Hex(0xE987AC));
+  K::BlossomTree(b, -0.4f, kCurb, 2.6f, Color::Hex(0x5A3A3A), Color::Hex(0xFBB9CF),
+                 Color::Hex(0xEE95B6));
+  K::BlossomTree(b, 7.2f, kCurb, 3.3f, Color::Hex(0x5A3A3A), Color::Hex(0xF7A8C4),
+                 Color::Hex(0xE987AC));
   for (int i = 0; i < 40; ++i) {
     float x = -8.7f + 17.4f * K::Hash(i + 700), y = G - 0.4f + 7.5f * K::Hash(i + 800);
     b.Push();
@@ -230,8 +244,9 @@ Mesh DesertFort() {
   b.CircleGradient({6, 3.4f}, 1.6f, Color::White().WithAlpha(0.7f), Color::White().WithAlpha(0));
   b.SetColor(Color::Hex(0xFFFBEA));
   b.Circle({6, 3.4f}, 0.45f);
-  K::Ridge(b, G, [](float x) { return 1.8f + 0.5f * K::Wave(x, 2, 0.7f) + 0.25f * K::Wave(x, 5); },
-           Color::Hex(0xF0C27E), Color::Hex(0xE8B470));
+  K::Ridge(
+      b, G, [](float x) { return 1.8f + 0.5f * K::Wave(x, 2, 0.7f) + 0.25f * K::Wave(x, 5); },
+      Color::Hex(0xF0C27E), Color::Hex(0xE8B470));
   // Fort walls with crenellations and towers.
   const Color wall = Color::Hex(0xD99A5B), shade = Color::Hex(0xBE7F45);
   b.SetColor(wall);
@@ -243,7 +258,8 @@ Mesh DesertFort() {
     b.Rectangle(K::kLeft + 0.1875f + i * 0.75f - 0.2f, kCurb + 1.5f, 0.4f, 0.28f);
   }
   b.SetColor(shade);
-  for (int i = 0; i < 12; ++i) b.Rectangle(K::kLeft + 0.75f + i * 1.5f - 0.08f, kCurb + 0.6f, 0.16f, 0.4f);
+  for (int i = 0; i < 12; ++i)
+    b.Rectangle(K::kLeft + 0.75f + i * 1.5f - 0.08f, kCurb + 0.6f, 0.16f, 0.4f);
   for (float x : {-5.2f, 1.0f, 6.4f}) {
     K::Tower(b, x, kCurb, 1.3f, 3.1f, Color::Hex(0xE3A868), shade, Color::Hex(0x4A2A1A));
   }
@@ -267,11 +283,13 @@ Mesh SnowyPass() {
     return 2.6f + 2.2f * a * a + 0.3f * K::Wave(x, 6);
   };
   K::Ridge(b, G, peaks, Color::Hex(0xFFFFFF), Color::Hex(0xA9C3DC), 0.2f);
-  K::Ridge(b, G, [](float x) { return 1.6f + 0.6f * K::Wave(x, 3, 0.15f) + 0.2f * K::Wave(x, 8); },
-           Color::Hex(0xE6F0F8), Color::Hex(0x8DA9C6));
+  K::Ridge(
+      b, G, [](float x) { return 1.6f + 0.6f * K::Wave(x, 3, 0.15f) + 0.2f * K::Wave(x, 8); },
+      Color::Hex(0xE6F0F8), Color::Hex(0x8DA9C6));
   for (int i = 0; i < 9; ++i) {
     float x = -8.3f + 16.6f * (i + 0.5f * K::Hash(i + 1200)) / 9;
-    K::Pine(b, x, kCurb, 1.8f + 0.9f * K::Hash(i + 1300), Color::Hex(0x2F5A4E), Color::Hex(0xF4F8FC));
+    K::Pine(b, x, kCurb, 1.8f + 0.9f * K::Hash(i + 1300), Color::Hex(0x2F5A4E),
+            Color::Hex(0xF4F8FC));
   }
   // Fence along the road.
   b.SetColor(Color::Hex(0x6B4B36));
@@ -279,7 +297,8 @@ Mesh SnowyPass() {
   b.Rectangle(K::kLeft, kCurb + 0.22f, K::kRight - K::kLeft, 0.06f);
   for (int i = 0; i < 12; ++i) b.Rectangle(K::kLeft + 0.75f + i * 1.5f - 0.05f, kCurb, 0.1f, 0.6f);
   b.SetColor(Color::White());
-  for (int i = 0; i < 12; ++i) b.Ellipse({K::kLeft + 0.75f + i * 1.5f, kCurb + 0.62f}, 0.09f, 0.04f);
+  for (int i = 0; i < 12; ++i)
+    b.Ellipse({K::kLeft + 0.75f + i * 1.5f, kCurb + 0.62f}, 0.09f, 0.04f);
   for (int i = 0; i < 70; ++i) {
     float x = -8.8f + 17.6f * K::Hash(i + 1400), y = G + 7.9f * K::Hash(i + 1500);
     b.SetColor(Color::White().WithAlpha(0.85f));
@@ -334,7 +353,9 @@ const std::array<std::string_view, kStreetThemeCount> kNames{
     "dusk village", "bamboo forest", "harbour at night", "blossom temple",
     "desert fort",  "snowy pass",    "neon city"};
 
-int Wrap(int index) { return ((index % kStreetThemeCount) + kStreetThemeCount) % kStreetThemeCount; }
+int Wrap(int index) {
+  return ((index % kStreetThemeCount) + kStreetThemeCount) % kStreetThemeCount;
+}
 
 }  // namespace
 

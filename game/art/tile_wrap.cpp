@@ -19,7 +19,8 @@ std::vector<MeshVertex> ClipEdge(const std::vector<MeshVertex>& poly, Inside ins
     if (ina) out.push_back(a);
     if (ina != inb) {
       float t = cut(a, b);
-      out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, Color::Lerp(a.color, b.color, t)});
+      out.push_back(
+          {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, Color::Lerp(a.color, b.color, t)});
     }
   }
   return out;
@@ -27,14 +28,18 @@ std::vector<MeshVertex> ClipEdge(const std::vector<MeshVertex>& poly, Inside ins
 
 std::vector<MeshVertex> ClipToBox(std::vector<MeshVertex> poly, float x0, float x1, float y0,
                                   float y1) {
-  poly = ClipEdge(poly, [&](const MeshVertex& v) { return v.x >= x0; },
-                  [&](const MeshVertex& a, const MeshVertex& b) { return (x0 - a.x) / (b.x - a.x); });
-  poly = ClipEdge(poly, [&](const MeshVertex& v) { return v.x <= x1; },
-                  [&](const MeshVertex& a, const MeshVertex& b) { return (x1 - a.x) / (b.x - a.x); });
-  poly = ClipEdge(poly, [&](const MeshVertex& v) { return v.y >= y0; },
-                  [&](const MeshVertex& a, const MeshVertex& b) { return (y0 - a.y) / (b.y - a.y); });
-  poly = ClipEdge(poly, [&](const MeshVertex& v) { return v.y <= y1; },
-                  [&](const MeshVertex& a, const MeshVertex& b) { return (y1 - a.y) / (b.y - a.y); });
+  poly = ClipEdge(
+      poly, [&](const MeshVertex& v) { return v.x >= x0; },
+      [&](const MeshVertex& a, const MeshVertex& b) { return (x0 - a.x) / (b.x - a.x); });
+  poly = ClipEdge(
+      poly, [&](const MeshVertex& v) { return v.x <= x1; },
+      [&](const MeshVertex& a, const MeshVertex& b) { return (x1 - a.x) / (b.x - a.x); });
+  poly = ClipEdge(
+      poly, [&](const MeshVertex& v) { return v.y >= y0; },
+      [&](const MeshVertex& a, const MeshVertex& b) { return (y0 - a.y) / (b.y - a.y); });
+  poly = ClipEdge(
+      poly, [&](const MeshVertex& v) { return v.y <= y1; },
+      [&](const MeshVertex& a, const MeshVertex& b) { return (y1 - a.y) / (b.y - a.y); });
   return poly;
 }
 

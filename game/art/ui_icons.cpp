@@ -66,9 +66,7 @@ void Note(MeshBuilder& b) {
   b.ConvexPolygon(beam);
 }
 
-void Slash(MeshBuilder& b) {
-  b.Line({-0.42f, -0.42f}, {0.42f, 0.42f}, 0.11f);
-}
+void Slash(MeshBuilder& b) { b.Line({-0.42f, -0.42f}, {0.42f, 0.42f}, 0.11f); }
 
 }  // namespace
 
@@ -82,19 +80,19 @@ Sprite PauseIcon() {
 
 Sprite PlayIcon() {
   static const Sprite s = Symbol([](MeshBuilder& b) {
-    RoundTriangle(b, {-0.22f, -0.34f}, {0.36f, 0}, {-0.22f, 0.34f}, 0.06f);
+    RoundTriangle(b, {-0.27f, -0.34f}, {0.3f, 0}, {-0.27f, 0.34f}, 0.06f);
   });
   return s;
 }
 
 Sprite HomeIcon() {
   static const Sprite s = Symbol([](MeshBuilder& b) {
-    RoundTriangle(b, {-0.42f, 0.02f}, {0.42f, 0.02f}, {0, 0.4f}, 0.05f);
-    b.RoundedRectangle(-0.28f, -0.4f, 0.56f, 0.46f, 0.05f);
-    b.Rectangle(0.16f, 0.12f, 0.1f, 0.22f);  // chimney
+    RoundTriangle(b, {-0.4f, 0.0f}, {0.4f, 0.0f}, {0, 0.36f}, 0.05f);
+    b.RoundedRectangle(-0.28f, -0.38f, 0.56f, 0.44f, 0.05f);
+    b.Rectangle(0.16f, 0.1f, 0.1f, 0.2f);  // chimney
     Color door = b.CurrentColor();
     b.SetColor(ShapeKit::Shade(door, 0.35f).WithAlpha(door.a));
-    b.RoundedRectangle(-0.08f, -0.4f, 0.16f, 0.26f, 0.04f);
+    b.RoundedRectangle(-0.08f, -0.38f, 0.16f, 0.26f, 0.04f);
     b.SetColor(door);
   });
   return s;
@@ -230,7 +228,8 @@ Sprite ArrowIcon(bool pointsRight) {
     b.SetDetailScale(200);
     b.Scale(sx, 1);
     auto arrow = [&](float grow) {
-      Point head[] = {{0.05f - grow, 0.42f + grow * 1.6f}, {0.46f + grow * 1.4f, 0},
+      Point head[] = {{0.05f - grow, 0.42f + grow * 1.6f},
+                      {0.46f + grow * 1.4f, 0},
                       {0.05f - grow, -0.42f - grow * 1.6f}};
       b.ConvexPolygon(head);
       b.RoundedRectangle(-0.44f - grow, -0.15f - grow, 0.56f + grow, 0.3f + 2 * grow, 0.05f);
@@ -289,8 +288,8 @@ Sprite WrongIcon() {
     b.SetColor(kCream);
     b.Line({-0.18f, -0.18f}, {0.18f, 0.18f}, 0.12f);
     b.Line({-0.18f, 0.18f}, {0.18f, -0.18f}, 0.12f);
-    for (Point p : {Point{-0.18f, -0.18f}, Point{0.18f, 0.18f}, Point{-0.18f, 0.18f},
-                    Point{0.18f, -0.18f}}) {
+    for (Point p :
+         {Point{-0.18f, -0.18f}, Point{0.18f, 0.18f}, Point{-0.18f, 0.18f}, Point{0.18f, -0.18f}}) {
       b.Circle(p, 0.06f);
     }
     return MakeSprite(b.Build());

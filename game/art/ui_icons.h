@@ -10,8 +10,8 @@ Sprite PauseIcon();
 Sprite PlayIcon();
 Sprite HomeIcon();
 Sprite ReplayIcon();
-Sprite LivesIcon();   // a heart with a plus: continues
-Sprite VideoIcon();   // a film frame with a play mark: rewarded videos
+Sprite LivesIcon();  // a heart with a plus: continues
+Sprite VideoIcon();  // a film frame with a play mark: rewarded videos
 Sprite StarIcon();
 Sprite LockIcon();
 Sprite ShopIcon();

@@ -174,8 +174,8 @@ GameObject& UiStyle::IconButton(Runtime& rt, Transform& parent, Vec2 anchor, Vec
   return o;
 }
 
-GameObject& UiStyle::CaptionButton(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at,
-                                   Vec2 size, const std::string& caption, Color body) {
+GameObject& UiStyle::CaptionButton(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                                   const std::string& caption, Color body) {
   GameObject& o = Widget(rt, parent, "CaptionButton", anchor, at, size);
   auto& image = o.AddComponent<Image>();
   image.sprite = PillButton(size, body);

@@ -51,8 +51,8 @@ class UiStyle {
   static GameObject& IconButton(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at,
                                 float diameter, Sprite icon, Color body = kBlue);
   // A pill button with a caption.
-  static GameObject& CaptionButton(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at,
-                                   Vec2 size, const std::string& caption, Color body = kGreen);
+  static GameObject& CaptionButton(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                                   const std::string& caption, Color body = kGreen);
   // A health bar: trough with a fill child named "Fill" (returned through `fill`, scale it in x).
   static GameObject& HealthBar(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
                                GameObject** fill = nullptr);

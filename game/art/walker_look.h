@@ -20,9 +20,9 @@ struct WalkerLook {
   MaskKind mask = MaskKind::kLowerFace;
   WeaponKind weapon = WeaponKind::kKunai;
   BuildKind build = BuildKind::kNormal;
-  float size = 1.0f;     // overall scale; 1 is as tall as the fighter
-  bool armour = false;   // shoulder plates and a breastplate
-  bool aura = false;     // a pulsing glow behind the figure
+  float size = 1.0f;    // overall scale; 1 is as tall as the fighter
+  bool armour = false;  // shoulder plates and a breastplate
+  bool aura = false;    // a pulsing glow behind the figure
   Color auraColor = Color::Hex(0xFF2A2A);
   bool scarf = false;
   Color scarfColor = Color::Hex(0x8E2C2C);

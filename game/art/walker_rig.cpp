@@ -1,6 +1,8 @@
 #include "game/art/walker_rig.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_builder.h"
+#include "game/art/figure_painter.h"
 
 namespace dash::game::art {
 
@@ -34,6 +36,17 @@ WalkerRig& MakeWalkerRig(GameObject& obj, const WalkerLook& look) {
 
 WalkerRig& MakeWalkerRig(GameObject& obj, int typeCode) {
   return MakeWalkerRig(obj, WalkerLook::ForType(typeCode));
+}
+
+Sprite WalkerPortrait(const WalkerLook& look) {
+  FigureStyle style = FigureStyle::From(look);
+  MeshBuilder b;
+  b.SetDetailScale(FigurePainter::kDetail);
+  b.Scale(-1, 1);
+  FigurePainter::Paint(b, style,
+                       PoseLibrary::ForWeapon(PoseLibrary::Pose(Motion::kGuard, 0.25f),
+                                              Motion::kGuard, style.weapon));
+  return MakeSprite(b.Build());
 }
 
 }  // namespace dash::game::art

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/view/sprite.h"
 #include "game/art/figure_rig.h"
 #include "game/art/walker_look.h"
 
@@ -32,5 +33,7 @@ class WalkerRig : public FigureRig {
 WalkerRig& MakeWalkerRig(GameObject& obj, const WalkerLook& look);
 // The same for enemy type code 1 to 10.
 WalkerRig& MakeWalkerRig(GameObject& obj, int typeCode);
+// The enemy standing ready, facing -x, as one picture (tutorial pages, menus), feet at y = 0.
+Sprite WalkerPortrait(const WalkerLook& look);
 
 }  // namespace dash::game::art

@@ -22,8 +22,8 @@ void Poly(MeshBuilder& b, std::initializer_list<Point> pts, Color fill, Color ou
 
 void Grip(MeshBuilder& b, float x0, float x1, float half, Color wrap, Color outline) {
   b.SetColor(outline);
-  b.RoundedRectangle(x0 - kOutline, -half - kOutline, x1 - x0 + 2 * kOutline,
-                     2 * (half + kOutline), half);
+  b.RoundedRectangle(x0 - kOutline, -half - kOutline, x1 - x0 + 2 * kOutline, 2 * (half + kOutline),
+                     half);
   b.SetColor(kGrip);
   b.RoundedRectangle(x0, -half, x1 - x0, 2 * half, half * 0.8f);
   b.SetColor(wrap);
@@ -47,18 +47,30 @@ void Blade(MeshBuilder& b, float x0, float x1, float half, Color outline) {
 
 float WeaponPainter::Reach(WeaponKind w) {
   switch (w) {
-    case WeaponKind::kSword: return 1.0f;
-    case WeaponKind::kBlade: return 0.6f;
-    case WeaponKind::kFists: return 0.35f;
-    case WeaponKind::kStaff: return 1.0f;
-    case WeaponKind::kKunai: return 0.4f;
-    case WeaponKind::kSpear: return 1.2f;
-    case WeaponKind::kSickle: return 0.55f;
-    case WeaponKind::kClaws: return 0.45f;
-    case WeaponKind::kClub: return 0.75f;
-    case WeaponKind::kTwinProngs: return 0.55f;
-    case WeaponKind::kFan: return 0.5f;
-    case WeaponKind::kGreatSword: return 1.45f;
+    case WeaponKind::kSword:
+      return 1.0f;
+    case WeaponKind::kBlade:
+      return 0.6f;
+    case WeaponKind::kFists:
+      return 0.35f;
+    case WeaponKind::kStaff:
+      return 1.0f;
+    case WeaponKind::kKunai:
+      return 0.4f;
+    case WeaponKind::kSpear:
+      return 1.2f;
+    case WeaponKind::kSickle:
+      return 0.55f;
+    case WeaponKind::kClaws:
+      return 0.45f;
+    case WeaponKind::kClub:
+      return 0.75f;
+    case WeaponKind::kTwinProngs:
+      return 0.55f;
+    case WeaponKind::kFan:
+      return 0.5f;
+    case WeaponKind::kGreatSword:
+      return 1.45f;
   }
   return 0.6f;
 }

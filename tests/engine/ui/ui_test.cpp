@@ -163,6 +163,21 @@ TEST(UiToggles, SettingFromCodeNotifiesUnlessAskedNotTo) {
   EXPECT_FALSE(check.activeSelf());
 }
 
+TEST(UiLayout, ScaleShrinksAWidgetAboutItsPivot) {
+  Screen s;
+  // A bar anchored at its left edge, scaled to half: it keeps its left edge.
+  GameObject& bar = s.Widget("bar", {0, 0}, {400, 40});
+  bar.GetComponent<RectTransform>()->pivot = {0, 0.5f};
+  bar.AddComponent<Image>();
+  auto& button = bar.AddComponent<Button>();
+  bar.transform().SetLocalScale({0.5f, 1, 1});
+  s.rt.Frame(kDt);
+  // Canvas units: the bar's pivot is at x 640, so it now spans 640..840; the screen is at half scale.
+  auto& ui = s.rt.System<UiSystem>();
+  EXPECT_EQ(ui.SelectableAt({330, 180}), &button);
+  EXPECT_NE(ui.SelectableAt({430, 180}), &button);
+}
+
 TEST(UiButtons, AClickHandlerMayDestroyItsOwnButton) {
   Screen s;
   Ref<GameObject> b(*s.button);

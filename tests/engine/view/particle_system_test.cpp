@@ -48,7 +48,7 @@ TEST(ParticleSystem, DrawsWhileAliveAndNothingAfterItsLifetime) {
   EXPECT_GT(p.AliveCount(), 0);
   s.rt.Step(27, kDt);  // 0.45 s in
   EXPECT_TRUE(p.isPlaying());
-  s.rt.Step(4, kDt);   // past 0.5 s
+  s.rt.Step(4, kDt);  // past 0.5 s
   EXPECT_FALSE(p.isPlaying());
   EXPECT_EQ(p.AliveCount(), 0);
   WorldBounds b;

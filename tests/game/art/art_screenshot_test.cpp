@@ -76,7 +76,9 @@ class Shot {
     return {r, g, b};
   }
   // World point to pixel.
-  static int Px(float x, float cameraX = 0) { return static_cast<int>(640 + (x - cameraX) * kPixelsPerUnit); }
+  static int Px(float x, float cameraX = 0) {
+    return static_cast<int>(640 + (x - cameraX) * kPixelsPerUnit);
+  }
   static int Py(float y) { return static_cast<int>(360 - (y - kCameraY) * kPixelsPerUnit); }
   void Save(const char* name) {
     auto dir = std::filesystem::temp_directory_path() / "dashblade-art";
@@ -92,7 +94,9 @@ class Shot {
 };
 
 bool IsMagenta(Rgb c) { return c.r > 240 && c.g < 15 && c.b > 240; }
-int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Distance(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 class StreetTiles : public ::testing::TestWithParam<int> {};
 
@@ -154,7 +158,8 @@ TEST(FigureShot, FighterStandsOnTheStreetFacingRight) {
   // The sword is held out in front: more of the figure lies right of its feet.
   EXPECT_GT(c.rightOfFeet, c.leftOfFeet);
   // Nothing of the figure floats above its head.
-  EXPECT_EQ(Distance(with.At(Shot::Px(-2), Shot::Py(2.7f)), bare.At(Shot::Px(-2), Shot::Py(2.7f))), 0);
+  EXPECT_EQ(Distance(with.At(Shot::Px(-2), Shot::Py(2.7f)), bare.At(Shot::Px(-2), Shot::Py(2.7f))),
+            0);
 }
 
 TEST(FigureShot, WalkerFacesLeftAndTurnsWithAHalfTurn) {

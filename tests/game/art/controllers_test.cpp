@@ -61,11 +61,11 @@ TEST(FighterControllers, HaveEveryBaseStateWithItsLoopingAndEvents) {
     bool loops;
     const char* event;  // nullptr: no event
   };
-  const Expect table[] = {{"Idle", true, nullptr},     {"Move", true, nullptr},
+  const Expect table[] = {{"Idle", true, nullptr},      {"Move", true, nullptr},
                           {"Attack1", false, "Attack"}, {"Attack2", false, "Attack"},
                           {"Attack3", false, "Attack"}, {"Attack4", false, "Attack"},
-                          {"Die", false, nullptr},     {"Throw", false, "ThrowItem"},
-                          {"FastMove", true, nullptr}, {"Defend", false, nullptr}};
+                          {"Die", false, nullptr},      {"Throw", false, "ThrowItem"},
+                          {"FastMove", true, nullptr},  {"Defend", false, nullptr}};
   for (const Expect& e : table) {
     const AnimatorState* s = Find(*c, e.state);
     ASSERT_NE(s, nullptr) << e.state;
@@ -121,8 +121,8 @@ TEST(FighterControllers, StrikeAndThrowCallTheirEventOnceAtTheBlowAndHoldTheLast
     ASSERT_EQ(log.calls.size(), 1u) << state;
     const bool attack = std::string(state) != "Throw";
     EXPECT_EQ(log.calls[0].name, attack ? "Attack" : "ThrowItem");
-    float blow = attack ? timings.attack * timings.attackBlow
-                        : timings.throwClip * timings.throwRelease;
+    float blow =
+        attack ? timings.attack * timings.attackBlow : timings.throwClip * timings.throwRelease;
     EXPECT_NEAR(log.calls[0].at, blow, test::SimWorld::kFrame + 1e-4f) << state;
     EXPECT_EQ(anim.CurrentState(), state) << "held until the game plays Idle";
   }
