@@ -1,26 +1,13 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/behaviour.h"
-#include "engine/view/sprite.h"
-
-namespace dash {
-class SpriteRenderer;
-}
+#include "game/waves/background_script.h"
 
 namespace dash::game {
 
 // A tile that always shows its first picture, whatever the scene's theme.
-class BackgroundDemoScript : public Behaviour {
+class BackgroundDemoScript : public BackgroundScript {
  public:
-  DASH_MESSAGES()
-
-  std::vector<Sprite> sprites;
-  SpriteRenderer* renderer = nullptr;
-
-  void Awake() override;
-  void SetSprite(int id);
+  void SetSprite(int id) override;
 };
 
 }  // namespace dash::game

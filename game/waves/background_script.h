@@ -22,7 +22,7 @@ class BackgroundScript : public Behaviour {
   SpriteRenderer* renderer = nullptr;
 
   void Awake() override;
-  void SetSprite(int id);
+  virtual void SetSprite(int id);
 };
 
 }  // namespace dash::game
