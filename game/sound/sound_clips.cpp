@@ -9,58 +9,50 @@
 namespace dash::game {
 namespace {
 
-// One table drives both the building and the installing, so a clip cannot be built and then
-// forgotten, or installed under another field's name.
+// One table names and builds every clip, so none can be forgotten or built under another name.
 struct Slot {
   const char* name;
   synth::Signal (*recipe)();
-  SoundClips::Clip SoundClips::*clips;
-  SoundManager::Clip SoundManager::*manager;
+  SoundClipSet::Clip SoundClipSet::*clip;
 };
 
 constexpr Slot kSlots[] = {
-    {"hit1", sound::Hit1, &SoundClips::hit1, &SoundManager::hit1},
-    {"hit2", sound::Hit2, &SoundClips::hit2, &SoundManager::hit2},
-    {"hit3", sound::Hit3, &SoundClips::hit3, &SoundManager::hit3},
-    {"skill", sound::Skill, &SoundClips::skill, &SoundManager::skill},
-    {"miss", sound::Miss, &SoundClips::miss, &SoundManager::miss},
-    {"fire", sound::Fire, &SoundClips::fire, &SoundManager::fire},
-    {"teleport", sound::Teleport, &SoundClips::teleport, &SoundManager::teleport},
-    {"click", sound::Click, &SoundClips::click, &SoundManager::click},
-    {"kunai", sound::Kunai, &SoundClips::kunai, &SoundManager::kunai},
-    {"yenthSkill", sound::YenthSkill, &SoundClips::yenthSkill, &SoundManager::yenthSkill},
-    {"coinSound", sound::CoinSound, &SoundClips::coinSound, &SoundManager::coinSound},
-    {"skarn", sound::Skarn, &SoundClips::skarn, &SoundManager::skarn},
-    {"health", sound::Health, &SoundClips::health, &SoundManager::health},
-    {"reward", sound::Reward, &SoundClips::reward, &SoundManager::reward},
-    {"kunaiDrop", sound::KunaiDrop, &SoundClips::kunaiDrop, &SoundManager::kunaiDrop},
-    {"fennickSkill", sound::FennickSkill, &SoundClips::fennickSkill, &SoundManager::fennickSkill},
-    {"katumSound", sound::KatumSound, &SoundClips::katumSound, &SoundManager::katumSound},
-    {"veylSound", sound::VeylSound, &SoundClips::veylSound, &SoundManager::veylSound},
-    {"fennickSkill2", sound::FennickSkill2, &SoundClips::fennickSkill2,
-     &SoundManager::fennickSkill2},
-    {"sealSound", sound::SealSound, &SoundClips::sealSound, &SoundManager::sealSound},
-    {"waterSound", sound::WaterSound, &SoundClips::waterSound, &SoundManager::waterSound},
-    {"bombSound", sound::BombSound, &SoundClips::bombSound, &SoundManager::bombSound},
-    {"waterExplosion", sound::WaterExplosion, &SoundClips::waterExplosion,
-     &SoundManager::waterExplosion},
-    {"handSealSound", sound::HandSealSound, &SoundClips::handSealSound,
-     &SoundManager::handSealSound},
-    {"umbrix", sound::Umbrix, &SoundClips::umbrix, &SoundManager::umbrix},
-    {"torvinShadowClone", sound::TorvinShadowClone, &SoundClips::torvinShadowClone,
-     &SoundManager::torvinShadowClone},
-    {"venkoSkillSound", sound::VenkoSkillSound, &SoundClips::venkoSkillSound,
-     &SoundManager::venkoSkillSound},
-    {"mirethSound", sound::MirethSound, &SoundClips::mirethSound, &SoundManager::mirethSound},
-    {"mirethSound2", sound::MirethSound2, &SoundClips::mirethSound2, &SoundManager::mirethSound2},
-    {"elkinVeylEffect", sound::ElkinVeylEffect, &SoundClips::elkinVeylEffect,
-     &SoundManager::elkinVeylEffect},
+    {"hit1", sound::Hit1, &SoundClipSet::hit1},
+    {"hit2", sound::Hit2, &SoundClipSet::hit2},
+    {"hit3", sound::Hit3, &SoundClipSet::hit3},
+    {"skill", sound::Skill, &SoundClipSet::skill},
+    {"miss", sound::Miss, &SoundClipSet::miss},
+    {"fire", sound::Fire, &SoundClipSet::fire},
+    {"teleport", sound::Teleport, &SoundClipSet::teleport},
+    {"click", sound::Click, &SoundClipSet::click},
+    {"kunai", sound::Kunai, &SoundClipSet::kunai},
+    {"yenthSkill", sound::YenthSkill, &SoundClipSet::yenthSkill},
+    {"coinSound", sound::CoinSound, &SoundClipSet::coinSound},
+    {"skarn", sound::Skarn, &SoundClipSet::skarn},
+    {"health", sound::Health, &SoundClipSet::health},
+    {"reward", sound::Reward, &SoundClipSet::reward},
+    {"kunaiDrop", sound::KunaiDrop, &SoundClipSet::kunaiDrop},
+    {"fennickSkill", sound::FennickSkill, &SoundClipSet::fennickSkill},
+    {"katumSound", sound::KatumSound, &SoundClipSet::katumSound},
+    {"veylSound", sound::VeylSound, &SoundClipSet::veylSound},
+    {"fennickSkill2", sound::FennickSkill2, &SoundClipSet::fennickSkill2},
+    {"sealSound", sound::SealSound, &SoundClipSet::sealSound},
+    {"waterSound", sound::WaterSound, &SoundClipSet::waterSound},
+    {"bombSound", sound::BombSound, &SoundClipSet::bombSound},
+    {"waterExplosion", sound::WaterExplosion, &SoundClipSet::waterExplosion},
+    {"handSealSound", sound::HandSealSound, &SoundClipSet::handSealSound},
+    {"umbrix", sound::Umbrix, &SoundClipSet::umbrix},
+    {"torvinShadowClone", sound::TorvinShadowClone, &SoundClipSet::torvinShadowClone},
+    {"venkoSkillSound", sound::VenkoSkillSound, &SoundClipSet::venkoSkillSound},
+    {"mirethSound", sound::MirethSound, &SoundClipSet::mirethSound},
+    {"mirethSound2", sound::MirethSound2, &SoundClipSet::mirethSound2},
+    {"elkinVeylEffect", sound::ElkinVeylEffect, &SoundClipSet::elkinVeylEffect},
 };
 
 }  // namespace
 
 SoundClips::SoundClips() {
-  for (const Slot& slot : kSlots) this->*slot.clips = synth::ToClip(slot.name, slot.recipe());
+  for (const Slot& slot : kSlots) this->*slot.clip = synth::ToClip(slot.name, slot.recipe());
   music = synth::ToClip("music", sound::MusicLoop());
 }
 
@@ -71,12 +63,12 @@ const SoundClips& SoundClips::Shared() {
 
 std::vector<SoundClips::Clip> SoundClips::Effects() const {
   std::vector<Clip> out;
-  for (const Slot& slot : kSlots) out.push_back(this->*slot.clips);
+  for (const Slot& slot : kSlots) out.push_back(this->*slot.clip);
   return out;
 }
 
 void SoundClips::Install(SoundManager& manager) const {
-  for (const Slot& slot : kSlots) manager.*slot.manager = this->*slot.clips;
+  static_cast<SoundClipSet&>(manager) = *this;
 
   GameObject& object = manager.gameObject();
   if (object.IsBeingDestroyed()) return;

@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "game/sound/sound_clip_set.h"
 
 namespace dash::game {
 
 class SoundManager;
 
 // Every sound of the game, synthesised in code at start-up: the 30 effects the sound manager
-// names, and one seamless music loop. Field names match SoundManager's.
-class SoundClips {
+// names (the fields it shares with the manager), and one seamless music loop.
+class SoundClips : public SoundClipSet {
  public:
-  using Clip = std::shared_ptr<const AudioClip>;
-
   // Synthesises everything (tens of milliseconds in a release build).
   SoundClips();
 
@@ -29,36 +28,6 @@ class SoundClips {
   // The 30 effects in the manager's field order, each named after its field.
   std::vector<Clip> Effects() const;
 
-  Clip hit1;
-  Clip hit2;
-  Clip hit3;
-  Clip skill;
-  Clip miss;
-  Clip fire;
-  Clip teleport;
-  Clip click;
-  Clip kunai;
-  Clip yenthSkill;
-  Clip coinSound;
-  Clip skarn;
-  Clip health;
-  Clip reward;
-  Clip kunaiDrop;
-  Clip fennickSkill;
-  Clip katumSound;
-  Clip veylSound;
-  Clip fennickSkill2;
-  Clip sealSound;
-  Clip waterSound;
-  Clip bombSound;
-  Clip waterExplosion;
-  Clip handSealSound;
-  Clip umbrix;
-  Clip torvinShadowClone;
-  Clip venkoSkillSound;
-  Clip mirethSound;
-  Clip mirethSound2;
-  Clip elkinVeylEffect;
   Clip music;
 };
 

@@ -7,50 +7,20 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "game/sound/sound_clip_set.h"
 
 namespace dash::game {
 
 // Plays the music and every sound effect, and keeps the two player switches (effects, music) in
 // step with the store. Lives for the whole app; a manager in a later scene removes itself. The
 // music is an AudioSource on the same object, playing while that source is switched on.
-class SoundManager : public Behaviour {
+class SoundManager : public Behaviour, public SoundClipSet {
  public:
   DASH_MESSAGES()
 
-  using Clip = std::shared_ptr<const AudioClip>;
-
   static inline Ref<SoundManager> Instance;
+  // The 30 clips (hit1 ... elkinVeylEffect) come from SoundClipSet.
 
-  Clip hit1;
-  Clip hit2;
-  Clip hit3;
-  Clip skill;
-  Clip miss;
-  Clip fire;
-  Clip teleport;
-  Clip click;
-  Clip kunai;
-  Clip yenthSkill;
-  Clip coinSound;
-  Clip skarn;
-  Clip health;
-  Clip reward;
-  Clip kunaiDrop;
-  Clip fennickSkill;
-  Clip katumSound;
-  Clip veylSound;
-  Clip fennickSkill2;
-  Clip sealSound;
-  Clip waterSound;
-  Clip bombSound;
-  Clip waterExplosion;
-  Clip handSealSound;
-  Clip umbrix;
-  Clip torvinShadowClone;
-  Clip venkoSkillSound;
-  Clip mirethSound;
-  Clip mirethSound2;
-  Clip elkinVeylEffect;
   bool isSoundEnable = true;
   bool isMusicEnable = true;
 
