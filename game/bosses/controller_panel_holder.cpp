@@ -1,6 +1,7 @@
 #include "game/bosses/controller_panel_holder.h"
 
 #include "engine/core/game_object.h"
+#include "game/flow/control_panel.h"
 
 namespace dash::game {
 
@@ -11,7 +12,11 @@ const MessageTable& ControllerPanelHolder::Messages() {
   return table;
 }
 
-void ControllerPanelHolder::Start() { instance = this; }
+void ControllerPanelHolder::Start() {
+  instance = this;
+  // The scene's control panel singleton wins; the scene field stays for scenes without one.
+  if (ControlPanel::instance) controllPanel = &ControlPanel::instance->gameObject();
+}
 
 void ControllerPanelHolder::HideControlPanel() {
   if (controllPanel) controllPanel->SetActive(false);

@@ -11,7 +11,8 @@ class ControllerPanelHolder : public Behaviour {
   DASH_MESSAGES()
 
   static inline Ref<ControllerPanelHolder> instance;
-  // Scene: the control panel object.
+  // The control panel object: that of ControlPanel::instance on the first frame, else as the
+  // scene set it.
   GameObject* controllPanel = nullptr;
 
   void Start() override;

@@ -13,6 +13,33 @@ constexpr int kKunaiPerPack = 10;
 constexpr int kItemPrice = 200;
 constexpr int kFighterKeys = 40;
 constexpr std::array<int, 7> kDailyRewardCoins = {100, 300, 500, 1000, 1500, 2000, 3000};
+constexpr const char* kUnlocked = "Unlocked";
+constexpr int kDefaultUnlockPrice = 30000;
+
+// Unlock prices for ids 1..38, in id order.
+constexpr std::array<int, 38> kUnlockPrices = {
+    0,     1500,  1500,  1500,  1500,                     // 1..5
+    3000,  3000,  3000,  3000,  3000,                     // 6..10
+    5000,  5000,  5000,  5000,  5000,                     // 11..15
+    10000, 10000, 10000, 10000, 10000, 10000,             // 16..21
+    15000, 15000, 15000, 15000, 15000, 15000,             // 22..27
+    20000, 20000, 20000,                                  // 28..30
+    30000, 30000,                                         // 31, 32
+    50000,                                                // 33
+    10000, 10000,                                         // 34, 35
+    20000,                                                // 36
+    30000,                                                // 37
+    50,                                                   // 38
+};
+
+// Display names for ids 1..34, in id order.
+constexpr std::array<const char*, 34> kCharacterNames = {
+    "Torvin", "Caldor",  "Yenth",  "Fennick", "Zyna",   "Orvist",       "Pask",
+    "Ruvel",  "Yorrel",  "Brumm",  "Wenla",   "Ebrim",  "Pernek",       "Cs2 Caldor",
+    "Grelm",  "Mireth",  "Quillon", "Hessa",  "Hollum", "Rovane",       "Obran",
+    "Kelvar", "Sorvat",  "Drosk",  "Murl",    "Grath",  "Pernek",       "Tessik",
+    "Gavrel", "Rovane rivok", "Elkin", "Torvin", "Tessik", "Gorvash",
+};
 
 int ReadInt(const char* key) { return GameStore().GetInt(key); }
 
@@ -157,6 +184,32 @@ int DataScript::GetCurrentLevel() const { return ReadInt("currentLevel"); }
 void DataScript::SetCurrentLevel(int level) { WriteInt("currentLevel", level); }
 int DataScript::GetCurrentId() const { return ReadInt("currentId"); }
 void DataScript::SetCurrentId(int currentId) { WriteInt("currentId", currentId); }
+
+bool DataScript::IsUnlocked(int id) const {
+  return GameStore().GetString(std::to_string(id)) == kUnlocked;
+}
+
+bool DataScript::Unlock(int id) {
+  int coins = GetCoin();
+  int price = GetCoinToUnlock(id);
+  if (coins - price < 0) return false;
+  GameStore().WriteAtomically([&] {
+    GameStore().SetInt("coin", coins - price);
+    GameStore().SetString(std::to_string(id), kUnlocked);
+  });
+  GameStore().Save();
+  return true;
+}
+
+int DataScript::GetCoinToUnlock(int id) const {
+  if (id < 1 || id > static_cast<int>(kUnlockPrices.size())) return kDefaultUnlockPrice;
+  return kUnlockPrices[static_cast<size_t>(id - 1)];
+}
+
+std::string DataScript::getCharacterName(int id) const {
+  if (id < 1 || id > static_cast<int>(kCharacterNames.size())) return kUnlocked;
+  return kCharacterNames[static_cast<size_t>(id - 1)];
+}
 
 bool DataScript::IsSoundEnable() const {
   return !GameStore().HasKey("soundOn") || ReadInt("soundOn") == 1;

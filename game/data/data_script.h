@@ -69,6 +69,18 @@ class DataScript : public Behaviour {
   int GetCurrentId() const;
   void SetCurrentId(int currentId);
 
+  // Fighter roster: unlock keys "0".."39" hold "Unlocked" or "Lock"; only the exact word
+  // "Unlocked" counts.
+  bool IsUnlocked(int id) const;
+  // Takes the price from the stored coins and stores the key; false (nothing changed) when the
+  // coins are short. Charges again for an id that is already unlocked: callers offer it only for
+  // locked fighters.
+  bool Unlock(int id);
+  // Coins to unlock `id`; 30000 for an id outside 1..38.
+  int GetCoinToUnlock(int id) const;
+  // Display name of `id`; "Unlocked" for an id outside 1..34.
+  std::string getCharacterName(int id) const;
+
   // True when the key is missing (an erased store), else whether it is 1.
   bool IsSoundEnable() const;
   bool IsMusicEnable() const;

@@ -5,12 +5,16 @@
 #include "game/flow/game_manager_test.h"
 #include "game/services/admob_manager.h"
 #include "game/services/event_trace.h"
+#include "game/services/platform.h"
+#include "game/sound/sound_manager.h"
 
 namespace dash::game {
 
 const MessageTable& ButtonScript::Messages() {
   static const MessageTable table =
-      MessageTable::Of<ButtonScript>(&Behaviour::Messages(), {{"RePlay", &ButtonScript::RePlay}});
+      MessageTable::Of<ButtonScript>(&Behaviour::Messages(), {{"RePlay", &ButtonScript::RePlay},
+                                                              {"Rate", &ButtonScript::Rate},
+                                                              {"Share", &ButtonScript::Share}});
   return table;
 }
 
@@ -29,5 +33,16 @@ void ButtonScript::RePlay() {
     runtime().ReloadScene();
   }
 }
+
+void ButtonScript::Rate() {
+  if (SoundManager::Instance) SoundManager::Instance->MakeClickSound();
+  if (AddressOpener* opener = GameOpener()) opener->Open(StorePageAddress());
+}
+
+void ButtonScript::Share() {
+  if (SoundManager::Instance) SoundManager::Instance->MakeClickSound();
+}
+
+Routine ButtonScript::PostFBScreenshot() { co_await EndOfFrame{}; }
 
 }  // namespace dash::game

@@ -22,6 +22,7 @@
 #include "game/fighter/health.h"
 #include "game/fighter/miss_animation_script.h"
 #include "game/fighter/move_script.h"
+#include "game/flow/camera_script.h"
 #include "game/flow/game_manager_test.h"
 #include "game/items/health_item.h"
 #include "game/items/item_drop.h"
@@ -164,6 +165,7 @@ void BuildCamera(Runtime& rt, Transform& fighter) {
   cam.transform().SetPosition({0, L::kCameraY, -10});
   cam.AddComponent<Camera>().orthographicSize = L::kCameraHalfHeight;
   cam.AddComponent<FollowX>().target = &fighter;
+  cam.AddComponent<CameraScript>();
 }
 
 }  // namespace

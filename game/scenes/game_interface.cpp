@@ -13,6 +13,7 @@
 #include "game/fighter/icon_kunai_script.h"
 #include "game/flow/button_script.h"
 #include "game/flow/continue_panel.h"
+#include "game/flow/control_panel.h"
 #include "game/flow/game_manager_test.h"
 #include "game/flow/game_over_panel_script.h"
 #include "game/scenes/continue_offer_gate.h"
@@ -23,7 +24,7 @@ namespace {
 using art::UiStyle;
 
 // Canvas positions: the reference screen is 1280 x 720, origin bottom-left.
-const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
+const Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
 
 GameObject& Widget(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
                    Vec2 size) {
@@ -100,11 +101,12 @@ void BuildHud(Runtime& rt, GameManagerTest& run, Transform& root, Transform& con
   health.isPlayer = true;
   Icon(rt, "HeartIcon", bar.transform(), {0, 0.5f}, {18, 0}, 44, art::HeartIcon());
 
-  // Pause, top right; part of the in-run controls that game over hides.
-  GameObject& pause = UiStyle::IconButton(rt, controls, kTopRight, {-24, -24}, 84,
-                                          art::PauseIcon(), UiStyle::kBlue);
+  // Pause, in the bottom corner: presses are never taken from the game, and the strike ignores
+  // the bottom fifth of the screen, so a tap on pause cannot also start a dash.
+  GameObject& pause = UiStyle::IconButton(rt, controls, {1, 0}, {-24, 24}, 84, art::PauseIcon(),
+                                          UiStyle::kBlue);
   pause.set_name("Pause");
-  pause.GetComponent<RectTransform>()->pivot = {1, 1};
+  pause.GetComponent<RectTransform>()->pivot = {1, 0};
   OnClick(pause, [&run] { run.Pause(); });
 }
 
@@ -213,6 +215,7 @@ GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run) {
   run.controllGroup = &controls;
   GameObject& panel = rt.CreateObject("ControlPanel", &controls.transform());
   panel.AddComponent<RectTransform>().Anchor({0.5f, 0}).Size({1280, 144});
+  panel.AddComponent<ControlPanel>();
 
   BuildHud(rt, run, root.transform(), controls.transform());
   BuildPausePanel(rt, run, root.transform());

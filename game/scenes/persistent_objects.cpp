@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "game/data/data_script.h"
 #include "game/services/admob_manager.h"
+#include "game/services/game_service.h"
 #include "game/sound/sound_clips.h"
 #include "game/sound/sound_manager.h"
 
@@ -14,6 +15,7 @@ void AddPersistentObjects(Runtime& runtime) {
   GameObject& sound = runtime.CreateObject("SoundManager");
   SoundClips::Shared().Install(sound.AddComponent<SoundManager>());
   runtime.CreateObject("AdmobManager").AddComponent<AdmobManager>();
+  runtime.CreateObject("GameService").AddComponent<GameService>();
 }
 
 }  // namespace dash::game
