@@ -29,6 +29,8 @@ std::string CommandLine::Usage() {
          "  --bot                let the bot play; with --headless, print a summary line\n"
          "  --trace FILE         write one JSON line per game event to FILE\n"
          "  --fighter N          start in the scene of fighter N (selection id)\n"
+         "  --panel NAME         open a menu panel first: settings, select, shop, daily,\n"
+         "                       credits, howto, quit, freecoins\n"
          "  --demo               show the runtime's demo scene\n";
 }
 
@@ -60,6 +62,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       const std::string* v = value("--trace");
       if (!v || v->empty()) return fail("--trace needs a file name");
       cl.tracePath = *v;
+    } else if (a == "--panel") {
+      const std::string* v = value("--panel");
+      if (!v || v->empty()) return fail("--panel needs a panel name");
+      cl.panel = *v;
     } else if (a == "--fighter") {
       const std::string* v = value("--fighter");
       if (!v || !ParseNumber(*v, cl.fighter) || cl.fighter < 0) {

@@ -16,6 +16,7 @@ struct CommandLine {
   bool bot = false;   // the bot plays (headless runs print a summary line)
   std::string tracePath;  // one JSON line per game event goes here
   int fighter = -1;   // start in this fighter's scene (selection id)
+  std::string panel;  // open this menu panel first (screenshots of the menu)
 
   // Parses argv (without the program name). Returns nothing and sets `error` on a bad flag.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);

@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/host/host.h"
 #include "game/bot/bot_player.h"
+#include "game/menus/menu_screen_script.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/event_trace.h"
 
@@ -64,13 +65,18 @@ int main(int argc, char** argv) {
   }
 
   dash::Host host(options);
-  dash::Host::AfterFrame afterFrame;
-  if (cl->bot) {
-    afterFrame = [&bot](dash::Runtime& rt) {
-      bot.Think(rt);
-      return true;
-    };
-  }
+  bool panelOpened = cl->panel.empty();
+  dash::Host::AfterFrame afterFrame = [&](dash::Runtime& rt) {
+    if (!panelOpened) {
+      panelOpened = true;
+      auto* menu = dash::game::MenuScreenScript::Instance.get();
+      if (!menu || !menu->OpenPanel(cl->panel)) {
+        std::fprintf(stderr, "dashblade: no menu panel named %s here\n", cl->panel.c_str());
+      }
+    }
+    if (cl->bot) bot.Think(rt);
+    return true;
+  };
   int code = host.Run(
       [&](dash::Runtime& rt) {
         if (cl->demo) {

@@ -3,12 +3,12 @@
 #include "engine/core/runtime.h"
 #include "game/scenes/fighter_catalogue.h"
 #include "game/scenes/fighter_scene.h"
-#include "game/scenes/title_scene.h"
+#include "game/scenes/menu_scene.h"
 
 namespace dash::game {
 
 void InstallGameScenes(Runtime& runtime) {
-  runtime.scenes().Set(kTitleScene, "title", BuildTitleScene);
+  runtime.scenes().Set(kMenuScene, "menu", BuildMenuScene);
   for (const FighterDescription& f : FighterCatalogue()) {
     runtime.scenes().Set(FighterSceneIndex(f.id), f.name,
                          [f](Runtime& rt) { BuildFighterScene(rt, f); });

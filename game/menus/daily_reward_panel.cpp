@@ -1,0 +1,1 @@
+#include "game/menus/daily_reward_panel.h"

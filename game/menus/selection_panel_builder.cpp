@@ -1,0 +1,164 @@
+#include "game/menus/selection_panel_builder.h"
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/art/drop_icons.h"
+#include "game/art/ui_icons.h"
+#include "game/art/ui_style.h"
+#include "game/data/data_script.h"
+#include "game/menus/char_icon.h"
+#include "game/menus/character_selection.h"
+#include "game/menus/fighter_portrait.h"
+#include "game/menus/menu_screen_script.h"
+
+namespace dash::game {
+namespace {
+
+using art::UiStyle;
+
+constexpr int kColumns = 8;
+constexpr Vec2 kCell{100, 96};
+constexpr Vec2 kIconSize{92, 90};
+const Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0};
+
+GameObject& Widget(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
+                   Vec2 size) {
+  GameObject& o = rt.CreateObject(name, &parent);
+  o.AddComponent<RectTransform>().Anchor(anchor).At(at).Size(size);
+  return o;
+}
+
+Text& Label(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
+            Vec2 size, const std::string& text, float fontSize, Color color = UiStyle::kCream) {
+  Text& t = Widget(rt, name, parent, anchor, at, size).AddComponent<Text>(text, fontSize);
+  t.bold = true;
+  t.color = color;
+  t.shadow = Color::Black().WithAlpha(0.6f);
+  return t;
+}
+
+Image& Picture(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
+               Vec2 size, Sprite sprite) {
+  Image& image = Widget(rt, name, parent, anchor, at, size).AddComponent<Image>();
+  image.sprite = std::move(sprite);
+  image.raycastTarget = false;
+  return image;
+}
+
+// The coins the player can spend, kept current while the panel is open (unlocks spend them).
+class SelectionCoinLabel : public Behaviour {
+ public:
+  Text* label = nullptr;
+  void Update() override {
+    if (label && DataScript::Instance) label->text = std::to_string(DataScript::Instance->GetCoin());
+  }
+};
+
+CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id) {
+  int column = id % kColumns, row = id / kColumns;
+  Vec2 at{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCell.x,
+          -66 - static_cast<float>(row) * kCell.y};  // the icon's top edge
+  GameObject& o = Widget(rt, "CharIcon" + std::to_string(id), grid, kTop, at, kIconSize);
+  // A light frame, so the selection tints read as the colours they name.
+  o.AddComponent<Image>().sprite = UiStyle::Panel(kIconSize, Color::White(), 16);
+  Button& button = o.AddComponent<Button>();
+
+  CharIcon& icon = o.AddComponent<CharIcon>();
+  icon.charId = id;
+  icon.highlightColor = UiStyle::kGold;
+  icon.normalColor = UiStyle::kPanelLight;
+  icon.charIcon = &Picture(rt, "Portrait", o.transform(), kCentre, {0, 2}, {80, 80}, nullptr);
+
+  GameObject& lock = Widget(rt, "Lock", o.transform(), kCentre, {0, 0}, kIconSize);
+  Image& shade = lock.AddComponent<Image>();
+  shade.sprite = UiStyle::Panel(kIconSize, UiStyle::kInk, 16);
+  shade.color = Color::White().WithAlpha(0.72f);
+  shade.raycastTarget = false;
+  Picture(rt, "LockIcon", lock.transform(), kCentre, {0, 12}, {38, 38}, art::LockIcon());
+  Picture(rt, "Coin", lock.transform(), kBottom, {-30, 18}, {22, 22}, art::CoinIcon());
+  icon.priceTxt = &Label(rt, "Price", lock.transform(), kBottom, {10, 18}, {66, 24}, "", 18,
+                         UiStyle::kGold);
+  icon.lockBtn = &lock;
+
+  button.AddListener([&icon] { icon.Click(); });
+  return icon;
+}
+
+void ClosePanel(GameObject& panel) {
+  if (MenuScreenScript::Instance) {
+    MenuScreenScript::Instance->CloseSelectCharPanel();
+  } else {
+    panel.SetActive(false);
+  }
+}
+
+}  // namespace
+
+GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
+  GameObject& panel = rt.CreateObject("SelectCharPanel", &parent);
+  panel.AddComponent<RectTransform>().Stretch();
+  // A veil over the menu that also keeps presses off what lies beneath.
+  panel.AddComponent<Image>().color = Color::Black().WithAlpha(0.72f);
+  CharacterSelection& selection = panel.AddComponent<CharacterSelection>();
+  selection.maxId = kSelectionMaxId;
+  Transform& root = panel.transform();
+
+  GameObject& ribbon =
+      UiStyle::PanelWidget(rt, root, kTop, {0, -14}, {620, 76}, UiStyle::kRed);
+  ribbon.GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  Label(rt, "Title", ribbon.transform(), kCentre, {0, 0}, {600, 64}, "CHOOSE YOUR FIGHTER", 44);
+
+  // Coins, top left.
+  Picture(rt, "CoinIcon", root, {0, 1}, {48, -52}, {46, 46}, art::CoinIcon());
+  Text& coins = Label(rt, "Coins", root, {0, 1}, {84, -30}, {200, 46}, "0", 36, UiStyle::kGold);
+  coins.alignment = TextAlign::Left;
+  coins.GetComponent<RectTransform>()->pivot = {0, 1};
+  panel.AddComponent<SelectionCoinLabel>().label = &coins;
+
+  // The pick: large picture, name and Play, on the left.
+  GameObject& card = UiStyle::PanelWidget(rt, root, {0, 0.5f}, {30, -40}, {350, 560});
+  card.GetComponent<RectTransform>()->pivot = {0, 0.5f};
+  Transform& cardRoot = card.transform();
+  GameObject& stage = UiStyle::PanelWidget(rt, cardRoot, kTop, {0, -24}, {300, 300},
+                                           UiStyle::kPanelLight);
+  stage.GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  selection.currentCharacter =
+      &Picture(rt, "CurrentCharacter", stage.transform(), kCentre, {0, 0}, {250, 270}, nullptr);
+  selection.currentName =
+      &Label(rt, "CurrentName", cardRoot, kTop, {0, -334}, {320, 52}, "", 40);
+  GameObject& play = UiStyle::CaptionButton(rt, cardRoot, kBottom, {0, 70}, {260, 96}, "PLAY",
+                                            UiStyle::kGreen);
+  play.set_name("Play");
+  play.GetComponent<Button>()->AddListener([&selection] { selection.Play(); });
+  Text& soon = Label(rt, "ComingSoon", cardRoot, kBottom, {0, 146}, {330, 40},
+                     "Coming soon!", 30, UiStyle::kGold);
+  selection.comingSoon = &soon.gameObject();
+  soon.gameObject().SetActive(false);
+
+  // The roster, on the right.
+  GameObject& grid = UiStyle::PanelWidget(rt, root, {1, 0.5f}, {-30, -40}, {850, 560});
+  grid.GetComponent<RectTransform>()->pivot = {1, 0.5f};
+  Label(rt, "Hint", grid.transform(), kTop, {0, -18}, {800, 30},
+        "Tap a fighter to pick it, or a locked one to unlock it", 22)
+      .bold = false;
+  for (int id = 0; id <= kSelectionMaxId; ++id) {
+    selection.character.push_back(&BuildIcon(rt, grid.transform(), id));
+    selection.characterSprites.push_back(FighterPortrait(id));
+  }
+
+  GameObject& close = UiStyle::IconButton(rt, root, {1, 1}, {-24, -20}, 80, art::WrongIcon(),
+                                          UiStyle::kRed);
+  close.set_name("Close");
+  close.GetComponent<RectTransform>()->pivot = {1, 1};
+  close.GetComponent<Button>()->AddListener([&panel] { ClosePanel(panel); });
+
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace dash::game
