@@ -1,6 +1,7 @@
 #include "game/menus/character_selection.h"
 
 #include "game/flow/level_loader.h"
+#include "game/scenes/game_scenes.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -14,13 +15,6 @@
 #include "game/services/event_trace.h"
 
 namespace dash::game {
-namespace {
-
-// The fighter whose Play opens the choice of its two variant scenes instead of a scene.
-constexpr int kVariantFighterId = 33;
-
-}  // namespace
-
 const MessageTable& CharacterSelection::Messages() {
   static const MessageTable table = MessageTable::Of<CharacterSelection>(
       &Behaviour::Messages(), {{"DeselectLastChar", &CharacterSelection::DeselectLastChar},

@@ -17,7 +17,7 @@ constexpr const char* kNoName = "Unlocked";  // what the name table answers outs
 
 std::string FighterDisplayName(int id) {
   for (const FighterDescription& d : FighterCatalogue()) {
-    if (d.id == id) return d.name;
+    if (d.id == id && !d.name.empty()) return d.name;
   }
   if (DataScript::Instance) {
     std::string name = DataScript::Instance->getCharacterName(id + 1);

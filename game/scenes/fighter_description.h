@@ -10,6 +10,7 @@ namespace dash::game {
 // from one of these by BuildFighterScene, so a new fighter is a new row, not a new scene.
 struct FighterDescription {
   int id = 0;                     // selection id; the scene index is id + 1
+  int variant = 0;                // id 33 plays in two variant scenes: 0 and 1
   std::string name = "Fighter";   // display name
   int lookIndex = 0;              // which look the figure is drawn with
   Vec2 boxSize{0.8f, 1.8f};       // the fighter's collider (its half width is the ray's widthBound)

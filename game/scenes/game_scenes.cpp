@@ -10,8 +10,9 @@ namespace dash::game {
 void InstallGameScenes(Runtime& runtime) {
   runtime.scenes().Set(kMenuScene, "menu", BuildMenuScene);
   for (const FighterDescription& f : FighterCatalogue()) {
-    runtime.scenes().Set(FighterSceneIndex(f.id), f.name,
-                         [f](Runtime& rt) { BuildFighterScene(rt, f); });
+    int index = f.id == kVariantFighterId && f.variant == 1 ? kSkarnCaldorScene
+                                                             : FighterSceneIndex(f.id);
+    runtime.scenes().Set(index, f.name, [f](Runtime& rt) { BuildFighterScene(rt, f); });
   }
 }
 

@@ -6,8 +6,12 @@ class Runtime;
 
 namespace dash::game {
 
-// Scene 0 is the main menu; fighter `id` plays in scene id + 1.
+// Scene 0 is the main menu; fighter `id` plays in scene id + 1 (id 33's first variant included);
+// the tutorial and id 33's second variant come after the roster.
 inline constexpr int kMenuScene = 0;
+inline constexpr int kTutorialScene = 40;
+inline constexpr int kSkarnCaldorScene = 41;
+inline constexpr int kVariantFighterId = 33;
 inline int FighterSceneIndex(int fighterId) { return fighterId + 1; }
 
 // Registers every scene of the game in the runtime's scene table.

@@ -32,6 +32,7 @@
 #include "game/menus/selection_panel_builder.h"
 #include "game/menus/shop_panel.h"
 #include "game/menus/upgrade_health.h"
+#include "game/scenes/game_scenes.h"
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_tracer.h"
 #include "game/scenes/street_layout.h"
@@ -50,9 +51,6 @@ constexpr const char* kFanPage = "https://social.dashblade.example/dashblade";
 constexpr const char* kOtherGamePage = "https://store.dashblade.example/app/com.dashblade.zenthar";
 constexpr int kLikeReward = 200;
 constexpr int kRateReward = 300;
-// The tutorial and the second variant of fighter 33 get their own scenes in later builds.
-constexpr int kTutorialScene = 40;
-constexpr int kSkarnCaldorScene = 41;
 constexpr float kSlideSeconds = 0.35f;
 
 GameObject& Widget(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
