@@ -103,14 +103,21 @@ int Host::RunHeadless(Runtime& runtime, const AfterFrame& afterFrame) {
   return 0;
 }
 
-int Host::RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame) {
+std::shared_ptr<FontLibrary> Host::LoadFonts() {
   std::string why;
   std::shared_ptr<FontLibrary> fonts = FontLibrary::Create(FontSearchPaths::FromEnvironment(), &why);
   if (!fonts) {
     error_ = why;
-    return 1;
+    return nullptr;
   }
   if (!fonts->Warning().empty()) LogLine(fonts->Warning());
+  return fonts;
+}
+
+int Host::RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame) {
+  std::string why;
+  std::shared_ptr<FontLibrary> fonts = LoadFonts();
+  if (!fonts) return 1;
   auto backend = SurfaceRenderBackend::Create(options_.screenshotWidth, options_.screenshotHeight,
                                               fonts, &why);
   if (!backend) {
@@ -136,12 +143,8 @@ int Host::RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame) {
 
 int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
   std::string why;
-  std::shared_ptr<FontLibrary> fonts = FontLibrary::Create(FontSearchPaths::FromEnvironment(), &why);
-  if (!fonts) {
-    error_ = why;
-    return 1;
-  }
-  if (!fonts->Warning().empty()) LogLine(fonts->Warning());
+  std::shared_ptr<FontLibrary> fonts = LoadFonts();
+  if (!fonts) return 1;
   WindowOptions wo;
   wo.title = options_.title;
   wo.fullscreen = options_.fullscreen;

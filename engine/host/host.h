@@ -11,6 +11,7 @@ namespace dash {
 class Runtime;
 class KeyValueStore;
 class FixedClock;
+class FontLibrary;
 
 // Runs a game: makes the runtime and its services (save file, clock, random source, sound,
 // ads, web, address opener, renderer), lets the game install its scenes, then drives frames in a
@@ -36,6 +37,8 @@ class Host {
   int RunWindowed(Runtime& runtime, const AfterFrame& afterFrame);
   int RunHeadless(Runtime& runtime, const AfterFrame& afterFrame);
   int RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame);
+  // The fonts from the setting or the standard paths; null with error() set when none is usable.
+  std::shared_ptr<FontLibrary> LoadFonts();
   // Runs one fixed 1/60 s frame and moves the simulated clock with it.
   void FixedFrame(Runtime& runtime);
 

@@ -36,4 +36,16 @@ Affine2D Renderer::LocalToWorld() const {
   return Affine2D(right.x, right.y, up.x, up.y, p.x, p.y);
 }
 
+WorldBounds Renderer::LocalBoxToWorld(Vec2 lo, Vec2 hi) const {
+  Affine2D m = LocalToWorld();
+  Point corners[] = {{lo.x, lo.y}, {hi.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}};
+  Point first = m.Apply(corners[0]);
+  WorldBounds out{{first.x, first.y}, {first.x, first.y}};
+  for (Point c : corners) {
+    Point w = m.Apply(c);
+    out.Include({w.x, w.y});
+  }
+  return out;
+}
+
 }  // namespace dash

@@ -39,6 +39,8 @@ class Renderer : public Behaviour {
   bool isVisible() const { return visible_; }
   // The object's own mapping from local to world units (position, rotation, scale, mirroring).
   Affine2D LocalToWorld() const;
+  // The world box around a local box (min and max corners) under LocalToWorld().
+  WorldBounds LocalBoxToWorld(Vec2 localMin, Vec2 localMax) const;
 
   void OnDisable() override;
 

@@ -7,14 +7,7 @@ namespace dash {
 bool SpriteRenderer::Bounds(WorldBounds& out) const {
   if (!sprite || sprite->Empty()) return false;
   const MeshBounds& b = sprite->Bounds();
-  Affine2D m = LocalToWorld();
-  Point corners[] = {{b.min_x, b.min_y}, {b.max_x, b.min_y}, {b.min_x, b.max_y}, {b.max_x, b.max_y}};
-  Point first = m.Apply(corners[0]);
-  out = {{first.x, first.y}, {first.x, first.y}};
-  for (Point c : corners) {
-    Point w = m.Apply(c);
-    out.Include({w.x, w.y});
-  }
+  out = LocalBoxToWorld({b.min_x, b.min_y}, {b.max_x, b.max_y});
   return true;
 }
 

@@ -115,14 +115,7 @@ FigurePose FigureRig::CurrentPose() const {
 bool FigureRig::Bounds(WorldBounds& out) const {
   // One box for every pose, so a figure never flickers in and out of view as it moves.
   Vec2 e = FigurePainter::Extent(style_);
-  Affine2D m = LocalToWorld();
-  Point corners[] = {{-e.x, -0.1f}, {e.x, -0.1f}, {-e.x, e.y}, {e.x, e.y}};
-  Point first = m.Apply(corners[0]);
-  out = {{first.x, first.y}, {first.x, first.y}};
-  for (Point c : corners) {
-    Point w = m.Apply(c);
-    out.Include({w.x, w.y});
-  }
+  out = LocalBoxToWorld({-e.x, -0.1f}, {e.x, e.y});
   return true;
 }
 

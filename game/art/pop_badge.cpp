@@ -43,19 +43,15 @@ Affine2D PopBadge::Placement(float u) const {
 bool PopBadge::Bounds(WorldBounds& out) const {
   if (!sprite || sprite->Empty()) return false;
   const MeshBounds& b = sprite->Bounds();
-  Affine2D m = LocalToWorld();
-  if (m.Determinant() < 0) m = m * Affine2D::Scaling(-1, 1);
   // The largest the badge gets, over its whole rise, so the box does not change as it plays.
-  Point corners[] = {{b.min_x * 1.25f, b.min_y * 1.25f},
-                     {b.max_x * 1.25f, b.min_y * 1.25f},
-                     {b.min_x * 1.25f, b.max_y * 1.25f + rise},
-                     {b.max_x * 1.25f, b.max_y * 1.25f + rise}};
-  Point first = m.Apply(corners[0]);
-  out = {{first.x, first.y}, {first.x, first.y}};
-  for (Point c : corners) {
-    Point w = m.Apply(c);
-    out.Include({w.x, w.y});
+  Vec2 lo{b.min_x * 1.25f, b.min_y * 1.25f}, hi{b.max_x * 1.25f, b.max_y * 1.25f + rise};
+  // Under a mirrored parent the badge is drawn unmirrored: mirror the box back too.
+  if (LocalToWorld().Determinant() < 0) {
+    float minX = -hi.x;
+    hi.x = -lo.x;
+    lo.x = minX;
   }
+  out = LocalBoxToWorld(lo, hi);
   return true;
 }
 
