@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace dash::test {
@@ -58,6 +59,19 @@ TEST(Program, RunsHeadlessAndWritesAScreenshot) {
   Result s = RunGame("", "--demo --screenshot " + png + " --frames 5 --data-dir " + dir);
   EXPECT_EQ(s.exitCode, 0) << s.output;
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+TEST(Program, TheHeadlessBotPrintsOneSummaryLineAndTracesItsRun) {
+  std::string dir = TempDir("bot");
+  Result r = RunGame("", "--headless --bot --seconds 10 --seed 1 --trace " + dir + "/trace.jsonl");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("{\"score\":"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"level\":"), std::string::npos);
+  EXPECT_NE(r.output.find("\"frames\":600"), std::string::npos) << r.output;
+  std::ifstream trace(dir + "/trace.jsonl");
+  std::string first;
+  std::getline(trace, first);
+  EXPECT_NE(first.find("\"event\":\"scene_loaded\""), std::string::npos) << first;
 }
 
 TEST(Program, MissingFontIsAClearError) {
