@@ -6,10 +6,20 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "game/data/data_script.h"
+#include "game/fighter/health.h"
+#include "game/fighter/health_bar_script.h"
+#include "game/sound/sound_manager.h"
 
 namespace dash::game {
 
+const MessageTable& HealthItem::Messages() {
+  static const MessageTable table = MessageTable::Of<HealthItem>(
+      &Item::Messages(), {{"AddItem", &HealthItem::AddItem}, {"UseItem", &HealthItem::UseItem}});
+  return table;
+}
+
 void HealthItem::Start() {
+  healthScript = GetComponent<Health>();
   currentNum = DataScript::Instance ? DataScript::Instance->GetNumItemHealth() : 0;
   if (GameObject* button = runtime().FindWithTag("HealthButton")) {
     txt_numHealth = button->GetComponentInChildren<Text>();
@@ -19,6 +29,25 @@ void HealthItem::Start() {
 
 void HealthItem::AddItem() {
   currentNum = std::min(currentNum + 1, MAX_NUM);
+  SaveData(currentNum);
+  SetTxtNumHealth(currentNum);
+}
+
+bool HealthItem::FighterIsHurt() const {
+  HealthBarScript* bar = healthScript && healthScript->healthbar ? healthScript->healthbar
+                                                                 : HealthBarScript::instance.get();
+  return bar && bar->current_Health < bar->max_Health;
+}
+
+void HealthItem::UseItem() {
+  if (currentNum <= 0 || !healthScript || !FighterIsHurt()) {
+    if (SoundManager::Instance) SoundManager::Instance->MakeClickSound();
+    return;
+  }
+  if (effect) effect->SetActive(true);
+  if (SoundManager::Instance) SoundManager::Instance->MakeHealthSound();
+  --currentNum;
+  healthScript->IncreaseHealth();
   SaveData(currentNum);
   SetTxtNumHealth(currentNum);
 }

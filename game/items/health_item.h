@@ -21,9 +21,16 @@ class HealthItem : public Item {
   void Start() override;
 
   void AddItem() override;
+  // Spends one to heal one point; refused (click only) without items or at full health.
+  void UseItem() override;
   void SaveData(int num) override;
 
   void SetTxtNumHealth(int health);
+
+  DASH_MESSAGES()
+
+ private:
+  bool FighterIsHurt() const;
 };
 
 }  // namespace dash::game

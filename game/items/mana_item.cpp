@@ -6,8 +6,15 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "game/data/data_script.h"
+#include "game/sound/sound_manager.h"
 
 namespace dash::game {
+
+const MessageTable& ManaItem::Messages() {
+  static const MessageTable table = MessageTable::Of<ManaItem>(
+      &Item::Messages(), {{"AddItem", &ManaItem::AddItem}, {"UseItem", &ManaItem::UseItem}});
+  return table;
+}
 
 void ManaItem::Awake() { Instance = this; }
 
@@ -23,6 +30,18 @@ void ManaItem::AddItem() {
   currentNum = std::min(currentNum + 1, MAX_NUM);
   SaveData(currentNum);
   SetTxtNumHealth(currentNum);
+}
+
+void ManaItem::UseItem() {
+  if (currentNum <= 0) {
+    if (SoundManager::Instance) SoundManager::Instance->MakeClickSound();
+    return;
+  }
+  if (SoundManager::Instance) SoundManager::Instance->MakeHealthSound();
+  --currentNum;
+  SaveData(currentNum);
+  SetTxtNumHealth(currentNum);
+  if (effect) effect->SetActive(true);
 }
 
 void ManaItem::SaveData(int num) {

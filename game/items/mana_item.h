@@ -21,10 +21,14 @@ class ManaItem : public Item {
   void Start() override;
 
   void AddItem() override;
+  // Spends one (the button makes the techniques ready); click only when there is none.
+  void UseItem() override;
   void SaveData(int num) override;
 
   void SetTxtNumHealth(int mana);
   bool CanUseMana() const;
+
+  DASH_MESSAGES()
 };
 
 }  // namespace dash::game

@@ -22,10 +22,12 @@
 #include "game/fighter/health.h"
 #include "game/fighter/miss_animation_script.h"
 #include "game/fighter/move_script.h"
+#include "game/fighter/throw_script.h"
 #include "game/flow/camera_script.h"
 #include "game/flow/game_manager_test.h"
 #include "game/items/health_item.h"
 #include "game/items/item_drop.h"
+#include "game/items/item_script.h"
 #include "game/items/mana_item.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/fighter_description.h"
@@ -45,6 +47,22 @@ namespace dash::game {
 namespace {
 
 using L = StreetLayout;
+
+// Where the kunai leaves the fighter's hand at the release, in its own frame (feet at the origin).
+constexpr Vec3 kThrowHand{0.7f, 1.25f, 0};
+constexpr float kKunaiSpeed = 14;
+
+// The thrown kunai: flies along its own +x (the throw point's facing) and is spent on the first
+// live enemy it touches.
+Prefab ThrownKunaiTemplate() {
+  return {"Kunai", [](GameObject& o) {
+            o.set_tag("Kunai");
+            o.AddComponent<Rigidbody2D>().set_isKinematic(true);
+            o.AddComponent<BoxCollider2D>(Vec2{0.5f, 0.14f}, Vec2{}, true);
+            o.AddComponent<SpriteRenderer>(art::ThrownKunai()).sortingLayerName = "Effect";
+            o.AddComponent<ItemScript>().moveSpeed = kKunaiSpeed;
+          }};
+}
 
 GameObject& BuildFighter(Runtime& rt, const FighterDescription& d) {
   GameObject& f = rt.CreateObject(d.name);
@@ -71,6 +89,13 @@ GameObject& BuildFighter(Runtime& rt, const FighterDescription& d) {
   f.AddComponent<ControllerUseSkill>();
   f.AddComponent<HealthItem>();
   f.AddComponent<ManaItem>();
+
+  auto& throwing = f.AddComponent<ThrowScript>();
+  throwing.nameState = "Throw";
+  throwing.item = ThrownKunaiTemplate();
+  GameObject& hand = rt.CreateObject("ThrowPoint", &f.transform());
+  hand.transform().SetLocalPosition(kThrowHand);
+  throwing.throwPoint = &hand.transform();
 
   // The miss marker floats above the fighter's head; hidden until a miss shows it.
   GameObject& miss = rt.CreateObject("MissMarker", &f.transform());

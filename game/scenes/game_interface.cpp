@@ -11,11 +11,14 @@
 #include "game/art/ui_style.h"
 #include "game/fighter/health_bar_script.h"
 #include "game/fighter/icon_kunai_script.h"
+#include "game/fighter/kunai_button.h"
 #include "game/flow/button_script.h"
 #include "game/flow/continue_panel.h"
 #include "game/flow/control_panel.h"
 #include "game/flow/game_manager_test.h"
 #include "game/flow/game_over_panel_script.h"
+#include "game/items/btn_health_item.h"
+#include "game/items/btn_mana_item.h"
 #include "game/scenes/continue_offer_gate.h"
 
 namespace dash::game {
@@ -108,6 +111,74 @@ void BuildHud(Runtime& rt, GameManagerTest& run, Transform& root, Transform& con
   pause.set_name("Pause");
   pause.GetComponent<RectTransform>()->pivot = {1, 0};
   OnClick(pause, [&run] { run.Pause(); });
+}
+
+// A round panel button centred `x` units from the panel's left edge.
+GameObject& PanelButton(Runtime& rt, Transform& panel, const std::string& name, float x,
+                        float diameter, Sprite icon, Color body) {
+  GameObject& o =
+      UiStyle::IconButton(rt, panel, {0, 0.5f}, {x, 0}, diameter, std::move(icon), body);
+  o.set_name(name);
+  o.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+  return o;
+}
+
+// A kunai button with its cooldown veil: a dark disc over the face whose top edge sinks as the
+// cooldown runs out (a vertical fill keeps the disc's round outline).
+void KunaiThrowButton(Runtime& rt, Transform& panel, const std::string& name, float x,
+                      bool right) {
+  constexpr float kDiameter = 108;
+  GameObject& button = PanelButton(rt, panel, name, x, kDiameter, art::KunaiIcon(), UiStyle::kRed);
+  Icon(rt, "SideArrow", button.transform(), {right ? 1.0f : 0.0f, 0.5f}, {right ? 6.0f : -6.0f, 0},
+       36, art::ArrowIcon(right));
+  GameObject& wipe = rt.CreateObject("Cooldown", &button.transform());
+  wipe.AddComponent<RectTransform>().Stretch();
+  Image& fill = wipe.AddComponent<Image>();
+  fill.sprite = UiStyle::RoundButton(kDiameter, Color::White());
+  fill.color = UiStyle::kInk.WithAlpha(0.62f);
+  fill.type = Image::Type::Filled;
+  fill.fillMethod = Image::FillMethod::Vertical;
+  fill.fillAmount = 0;
+  fill.raycastTarget = false;
+  auto& kunai = button.AddComponent<KunaiButton>();
+  kunai.foreGround = &fill;
+  if (right) {
+    OnClick(button, [&kunai] { kunai.ThrowRight(); });
+  } else {
+    OnClick(button, [&kunai] { kunai.ThrowLeft(); });
+  }
+}
+
+// An item button with its count in a badge at the lower right; the label carries `countTag`,
+// which the fighter's item counter looks for.
+GameObject& ItemButton(Runtime& rt, Transform& panel, const std::string& name, float x,
+                       Sprite icon, Color body, const std::string& countTag) {
+  constexpr float kDiameter = 92;
+  GameObject& button = PanelButton(rt, panel, name, x, kDiameter, std::move(icon), body);
+  const Vec2 badgeSize{46, 38};
+  GameObject& badge = Widget(rt, "CountBadge", button.transform(), {1, 0}, {6, -6}, badgeSize);
+  Image& badgeFace = badge.AddComponent<Image>();
+  badgeFace.sprite = UiStyle::Panel(badgeSize, UiStyle::kInk, 12);
+  badgeFace.preserveAspect = false;
+  badgeFace.raycastTarget = false;
+  Text& count = Label(rt, "Count", badge.transform(), kCentre, {0, 1}, {46, 38}, "0", 26);
+  count.gameObject().set_tag(countTag);
+  return button;
+}
+
+// The control panel's own buttons: kunai to each side at the outer edges, the items inside them;
+// the middle stays free for the technique buttons, the far right corner for pause.
+void BuildControlButtons(Runtime& rt, Transform& panel) {
+  KunaiThrowButton(rt, panel, "KunaiLeft", 84, false);
+  GameObject& health = ItemButton(rt, panel, "HealthItemButton", 214, art::HeartIcon(),
+                                  UiStyle::kGreen, "HealthButton");
+  auto& useHealth = health.AddComponent<Btn_HealthItem>();
+  OnClick(health, [&useHealth] { useHealth.Use(); });
+  GameObject& mana = ItemButton(rt, panel, "ManaItemButton", 944, art::ManaPotionIcon(),
+                                UiStyle::kViolet, "ManaButton");
+  auto& useMana = mana.AddComponent<Btn_ManaItem>();
+  OnClick(mana, [&useMana] { useMana.Use(); });
+  KunaiThrowButton(rt, panel, "KunaiRight", 1074, true);
 }
 
 void BuildPausePanel(Runtime& rt, GameManagerTest& run, Transform& root) {
@@ -216,6 +287,7 @@ GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run) {
   GameObject& panel = rt.CreateObject("ControlPanel", &controls.transform());
   panel.AddComponent<RectTransform>().Anchor({0.5f, 0}).Size({1280, 144});
   panel.AddComponent<ControlPanel>();
+  BuildControlButtons(rt, panel.transform());
 
   BuildHud(rt, run, root.transform(), controls.transform());
   BuildPausePanel(rt, run, root.transform());
