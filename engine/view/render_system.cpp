@@ -32,7 +32,7 @@ Camera* RenderSystem::MainCamera() const {
 
 void RenderSystem::Unregister(Renderer& r) {
   std::erase(renderers_, &r);
-  std::erase(drawList_, &r);
+  std::erase_if(drawList_, [&r](const DrawItem& item) { return item.renderer == &r; });
 }
 
 Rect RenderSystem::ViewportRect() const {
@@ -50,18 +50,20 @@ void RenderSystem::Render() {
     Viewport v = backend_->View();
     DrawContext ctx{backend_, camera->WorldToPixels(v.w, v.h),
                     static_cast<float>(v.h) / (2 * camera->orthographicSize)};
+    // Each renderer's sort key is worked out once per frame, not at every comparison.
     drawList_.clear();
     for (Renderer* r : renderers_) {
-      if (r->isActiveAndEnabled() && !r->gameObject().IsBeingDestroyed()) drawList_.push_back(r);
+      if (!r->isActiveAndEnabled() || r->gameObject().IsBeingDestroyed()) continue;
+      drawList_.push_back({SortingLayerIndex(r->sortingLayerName), r->sortingOrder,
+                           r->transform().position().z, r});
     }
     // Creation order breaks ties, so the same scene always draws the same way.
-    std::stable_sort(drawList_.begin(), drawList_.end(), [this](Renderer* a, Renderer* b) {
-      int la = SortingLayerIndex(a->sortingLayerName), lb = SortingLayerIndex(b->sortingLayerName);
-      if (la != lb) return la < lb;
-      if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-      return a->transform().position().z > b->transform().position().z;
+    std::stable_sort(drawList_.begin(), drawList_.end(), [](const DrawItem& a, const DrawItem& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      return a.depth > b.depth;
     });
-    for (Renderer* r : drawList_) r->Draw(ctx);
+    for (const DrawItem& item : drawList_) item.renderer->Draw(ctx);
   }
   for (auto& overlay : overlays_) overlay(*backend_);
 }

@@ -51,7 +51,13 @@ class RenderSystem : public RuntimeSystem {
   RenderBackend* backend_ = nullptr;
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
-  std::vector<Renderer*> drawList_;
+  struct DrawItem {
+    int layer;
+    int order;
+    float depth;  // larger z is further away and drawn first
+    Renderer* renderer;
+  };
+  std::vector<DrawItem> drawList_;
   std::vector<std::string> sortingLayers_{"Background", "Default", "Character", "Effect"};
   std::vector<Overlay> overlays_;
   bool frameOpen_ = false;

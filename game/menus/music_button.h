@@ -1,26 +1,13 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/behaviour.h"
-#include "engine/view/sprite.h"
+#include "game/menus/switch_picture_button.h"
 
 namespace dash::game {
 
-// The music switch's picture: element 0 while music is off, element 1 while on. The setting
-// itself is flipped by the sound manager operation on the same button.
-class MusicButton : public Behaviour {
- public:
-  DASH_MESSAGES()
-
-  std::vector<Sprite> states;
-  bool isOn = false;
-
-  void Start() override;
-  void Switch();
-
- private:
-  void ShowState();
+// The music switch's picture.
+class MusicButton : public SwitchPictureButton {
+ protected:
+  bool StoredSetting() const override;
 };
 
 }  // namespace dash::game
