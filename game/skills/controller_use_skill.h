@@ -9,12 +9,16 @@ class Animator;
 
 namespace dash::game {
 
-// The referee of the one-technique rule: whether a technique is in progress. The techniques
-// issue adds the boss interruption of the casting bases to CancelSkill and the slow motion.
+// The referee of the one-technique rule: whether a technique is in progress. It also cancels
+// the running technique when a boss arrives, and holds the slow motion a technique's clip asks
+// for.
 class ControllerUseSkill : public Behaviour {
  public:
+  static constexpr float kSlowMotionScale = 0.3f;
+
   bool isUsingOneSkill = false;
   static inline Ref<ControllerUseSkill> Instance;
+  // The boss sequence plays its finishing technique on this controller.
   Animator* animator = nullptr;
 
   void Awake() override;
@@ -22,8 +26,11 @@ class ControllerUseSkill : public Behaviour {
   bool IsUsingOneSkill() const { return isUsingOneSkill; }
   void SetUsingOneSkill();
   void SetNotUsingOneSKill();
-  // Called when a boss arrives: ends the technique in progress.
+  // The boss arrived: the technique in progress ends through each casting base's boss
+  // interruption. The time scale is not touched.
   void CancelSkill();
+  void Slowmotion();
+  void NormalTimeScale();
 
   DASH_MESSAGES()
 };

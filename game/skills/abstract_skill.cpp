@@ -1,0 +1,82 @@
+#include "game/skills/abstract_skill.h"
+
+#include "engine/animation/animator.h"
+#include "game/fighter/attack_script.h"
+#include "game/fighter/health.h"
+#include "game/fighter/health_bar_script.h"
+#include "game/fighter/throw_script.h"
+#include "game/services/event_trace.h"
+#include "game/skills/controller_use_skill.h"
+#include "game/sound/sound_manager.h"
+
+namespace dash::game {
+
+const MessageTable& AbstractSkill::Messages() {
+  static const MessageTable table = MessageTable::Of<AbstractSkill>(
+      &AbstractAction::Messages(), {{"MakeHandSealSound", &AbstractSkill::MakeHandSealSound}});
+  return table;
+}
+
+void AbstractSkill::MakeHandSealSound() {
+  SoundManager* sound = SoundManager::Instance.get();
+  if (sound && sound->isSoundEnable) sound->MakeNormalSound(sound->miss);
+}
+
+bool AbstractSkill::CanStart(const StartRules& rules, const std::string& side) {
+  const std::string state = animator ? animator->CurrentState() : std::string();
+  const char* why = nullptr;
+  if (state == "Move") {
+    why = "dashing";
+  } else if (rules.refuseDieState && state == "Die") {
+    why = "dying";
+  } else if (Health::Instance && Health::Instance->isDie) {
+    why = "dead";
+  } else if (rules.refuseOwnState && !nameState.empty() && state == nameState) {
+    why = "own_state";
+  } else if (ControllerUseSkill::Instance && ControllerUseSkill::Instance->IsUsingOneSkill()) {
+    why = "busy";
+  }
+  if (!why) return true;
+  EventTrace::Emit("technique_refused",
+                   {{"slot", SlotName()}, {"technique", nameState}, {"side", side}, {"why", why}});
+  return false;
+}
+
+void AbstractSkill::BeginCast(const std::string& side) {
+  if (ControllerUseSkill::Instance) ControllerUseSkill::Instance->SetUsingOneSkill();
+  if (AttackScript::Instance) {
+    AttackScript::Instance->canAttack = false;
+    AttackScript::Instance->CancelAutoReturn();
+  }
+  if (ThrowScript::Instance) ThrowScript::Instance->canThrow = false;
+  isCasting_ = true;
+  EventTrace::Emit("technique_started",
+                   {{"slot", SlotName()}, {"technique", nameState}, {"side", side}});
+  ChangeToAction();
+}
+
+void AbstractSkill::FinishCast() {
+  if (AttackScript::Instance) AttackScript::Instance->canAttack = true;
+  if (ThrowScript::Instance) ThrowScript::Instance->canThrow = true;
+  if (AttackScript::Instance) AttackScript::Instance->AutoReturn(delayToReturnIdle);
+  // Some techniques play dead to keep enemies off; a fighter whose bar is empty stays dead.
+  if (Health::Instance) {
+    const HealthBarScript* bar = Health::Instance->healthbar;
+    if (!bar || bar->current_Health > 0) Health::Instance->isDie = false;
+  }
+  if (isCasting_) EventTrace::Emit("technique_finished", {{"slot", SlotName()}, {"technique", nameState}});
+  isCasting_ = false;
+}
+
+bool AbstractSkill::CancelCast() {
+  if (!isCasting_) return false;
+  isCasting_ = false;
+  StopAllRoutines();
+  if (AttackScript::Instance) AttackScript::Instance->canAttack = true;
+  if (ThrowScript::Instance) ThrowScript::Instance->canThrow = true;
+  if (animator) animator->Play("Idle");
+  EventTrace::Emit("technique_cancelled", {{"slot", SlotName()}, {"technique", nameState}});
+  return true;
+}
+
+}  // namespace dash::game

@@ -1,0 +1,56 @@
+#include "game/skills/skill2.h"
+
+#include "game/fighter/attack_script.h"
+#include "game/fighter/direction_control.h"
+#include "game/skills/button_skill_2_left.h"
+#include "game/skills/button_skill_2_right.h"
+
+namespace dash::game {
+
+const MessageTable& Skill2::Messages() {
+  static const MessageTable table = MessageTable::Of<Skill2>(
+      &AbstractSkill::Messages(),
+      {{"FinishSkillAttack2", &Skill2::FinishSkillAttack2},
+       {"FinishSkillAttackWhenMissBoss", &Skill2::FinishSkillAttackWhenMissBoss},
+       {"ActiveSkillButton2", &Skill2::ActiveSkillButton2}});
+  return table;
+}
+
+void Skill2::Awake() { Instance = this; }
+
+bool Skill2::StartToward(const std::string& side, const StartRules& rules) {
+  if (!CanStart(rules, side)) return false;
+  ButtonSkill2Left* left = ButtonSkill2Left::Instance.get();
+  ButtonSkill2Right* right = ButtonSkill2Right::Instance.get();
+  if (left) left->SetCooldownAcive(false);
+  if (right) right->SetCooldownAcive(false);
+  AbstractButtonSkill* twin = side == "left" ? static_cast<AbstractButtonSkill*>(right) : left;
+  if (twin) twin->Fire();
+  if (AttackScript::Instance && AttackScript::Instance->directionControl) {
+    AttackScript::Instance->directionControl->changeDirection(side);
+  }
+  BeginCast(side);
+  return true;
+}
+
+bool Skill2::UseSkillLeft() { return StartToward("left", {.refuseOwnState = true}); }
+
+bool Skill2::UseSkillRight() {
+  return StartToward("right", {.refuseOwnState = false, .refuseDieState = true});
+}
+
+void Skill2::FinishSkillAttack2() {
+  FinishCast();
+  ActiveSkillButton2();
+}
+
+void Skill2::FinishSkillAttackWhenMissBoss() {
+  if (CancelCast()) ActiveSkillButton2();
+}
+
+void Skill2::ActiveSkillButton2() {
+  if (ButtonSkill2Left::Instance) ButtonSkill2Left::Instance->SetCooldownAcive(true);
+  if (ButtonSkill2Right::Instance) ButtonSkill2Right::Instance->SetCooldownAcive(true);
+}
+
+}  // namespace dash::game
