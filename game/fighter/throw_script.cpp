@@ -7,6 +7,7 @@
 #include "game/fighter/direction_control.h"
 #include "game/fighter/health.h"
 #include "game/flow/game_manager_test.h"
+#include "game/services/event_trace.h"
 #include "game/skills/controller_use_skill.h"
 #include "game/sound/sound_manager.h"
 
@@ -69,6 +70,8 @@ void ThrowScript::ThrowItem() {
   if (item && throwPoint) {
     runtime().Instantiate(item, throwPoint->position(), throwPoint->rotation());
   }
+  EventTrace::Emit("kunai_thrown",
+                   {{"side", directionControl ? directionControl->currentDirection : "right"}});
   if (ControllerUseSkill::Instance) ControllerUseSkill::Instance->isUsingOneSkill = false;
   if (AttackScript::Instance) {
     AttackScript::Instance->AutoReturn(timeToReturnAfterThrow);

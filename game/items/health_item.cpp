@@ -8,6 +8,7 @@
 #include "game/data/data_script.h"
 #include "game/fighter/health.h"
 #include "game/fighter/health_bar_script.h"
+#include "game/services/event_trace.h"
 #include "game/sound/sound_manager.h"
 
 namespace dash::game {
@@ -50,6 +51,7 @@ void HealthItem::UseItem() {
   healthScript->IncreaseHealth();
   SaveData(currentNum);
   SetTxtNumHealth(currentNum);
+  EventTrace::Emit("item_used", {{"item", "health"}, {"left", currentNum}});
 }
 
 void HealthItem::SaveData(int num) {

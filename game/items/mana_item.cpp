@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "game/data/data_script.h"
+#include "game/services/event_trace.h"
 #include "game/sound/sound_manager.h"
 
 namespace dash::game {
@@ -42,6 +43,7 @@ void ManaItem::UseItem() {
   SaveData(currentNum);
   SetTxtNumHealth(currentNum);
   if (effect) effect->SetActive(true);
+  EventTrace::Emit("item_used", {{"item", "mana"}, {"left", currentNum}});
 }
 
 void ManaItem::SaveData(int num) {

@@ -1,6 +1,7 @@
 #include "game/skills/abstract_skill.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/health.h"
 #include "game/fighter/health_bar_script.h"
@@ -18,6 +19,9 @@ const MessageTable& AbstractSkill::Messages() {
 }
 
 void AbstractSkill::MakeHandSealSound() {
+  // The casting components share the fighter object and all hear the clip's event: only the
+  // one whose cast is running answers, so the sound plays once.
+  if (!isCasting_) return;
   SoundManager* sound = SoundManager::Instance.get();
   if (sound && sound->isSoundEnable) sound->MakeNormalSound(sound->miss);
 }
@@ -74,9 +78,22 @@ bool AbstractSkill::CancelCast() {
   StopAllRoutines();
   if (AttackScript::Instance) AttackScript::Instance->canAttack = true;
   if (ThrowScript::Instance) ThrowScript::Instance->canThrow = true;
+  // A clip that slowed the world is cut before it could set the time back: the scale stays as it
+  // is for now, and goes back to normal when the clip would have ended.
+  const float scale = Time::timeScale();
+  if (animator && scale > 0 && scale < 1) {
+    const float rest = animator->CurrentClipLength() - animator->StateTime();
+    StartRoutine("RestoreTimeScale", RestoreTimeScaleAfter(rest));
+  }
   if (animator) animator->Play("Idle");
   EventTrace::Emit("technique_cancelled", {{"slot", SlotName()}, {"technique", nameState}});
   return true;
+}
+
+Routine AbstractSkill::RestoreTimeScaleAfter(float seconds) {
+  if (seconds > 0) co_await WaitForSeconds(seconds);
+  const float scale = Time::timeScale();
+  if (scale > 0 && scale < 1) Time::SetTimeScale(1);
 }
 
 }  // namespace dash::game

@@ -37,13 +37,15 @@ class AbstractSkill : public AbstractAction {
   // auto-return (idle after `delayToReturnIdle`), the death flag cleared for a living fighter.
   void FinishCast();
   // The boss arrived while this cast was running: its routines stop, the fighter may strike and
-  // throw again and stands idle. Returns whether a cast was running. The time scale is left as
-  // it is: whoever lowered it sets it back.
+  // throw again and stands idle. Returns whether a cast was running. A slow motion the cut clip
+  // began stays on until the moment the clip would have ended.
   bool CancelCast();
   // "skill1", "skill2" or "two_side", for the event trace.
   virtual std::string SlotName() const = 0;
 
  private:
+  Routine RestoreTimeScaleAfter(float seconds);
+
   bool isCasting_ = false;
 };
 
