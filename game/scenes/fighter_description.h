@@ -6,6 +6,17 @@
 
 namespace dash::game {
 
+// The technique set a fighter's scene is built with (game/scenes/kits/). kBase gives the three
+// casting components with no technique buttons: a fighter whose kit is still to come.
+enum class KitId {
+  kBase,
+  kStarter,       // a flying blade, a fire bomb and a two-sided beam
+  kVortelDash,    // a dash that ends in a whirling strike
+  kVanishKick,    // vanish, dash, kick every enemy up and land with a ground blast
+  kTeleportStrike,  // the kunai buttons teleport and strike, one kunai a jump
+  kSlowTime,      // the world slowed while the fighter keeps its pace, with a countdown
+};
+
 // Everything that makes one fighter's scene differ from another's. Every fighter scene is built
 // from one of these by BuildFighterScene, so a new fighter is a new row, not a new scene.
 struct FighterDescription {
@@ -23,6 +34,11 @@ struct FighterDescription {
   float attackLength = 0.2f;      // reach beyond the fighter's half width
   float distanceMove = 1.2f;      // one dash
   std::string startDirection = "right";
+  KitId kit = KitId::kBase;
+  // Full cooldowns of the first, second and two-sided techniques, in seconds.
+  float skill1Cooldown = 6;
+  float skill2Cooldown = 9;
+  float twoSideCooldown = 14;
 };
 
 }  // namespace dash::game

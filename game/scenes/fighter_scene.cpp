@@ -37,7 +37,11 @@
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_tracer.h"
 #include "game/scenes/street_layout.h"
+#include "game/scenes/kits/kit_parts.h"
 #include "game/skills/controller_use_skill.h"
+#include "game/skills/skill1.h"
+#include "game/skills/skill2.h"
+#include "game/skills/skill_two_side.h"
 #include "game/skills/special_effects_helper.h"
 #include "game/waves/background_script.h"
 #include "game/waves/generator_background_script.h"
@@ -64,7 +68,15 @@ Prefab ThrownKunaiTemplate() {
           }};
 }
 
-GameObject& BuildFighter(Runtime& rt, const FighterDescription& d) {
+// Every fighter scene holds the three casting components, used or not: the boss arrival cancels
+// all three.
+void AddMissingCastingBases(GameObject& f) {
+  if (!f.GetComponent<Skill1>()) f.AddComponent<Skill1>();
+  if (!f.GetComponent<Skill2>()) f.AddComponent<Skill2>();
+  if (!f.GetComponent<SkillTwoSide>()) f.AddComponent<SkillTwoSide>();
+}
+
+GameObject& BuildFighter(Runtime& rt, const FighterDescription& d, const KitParts& kit) {
   GameObject& f = rt.CreateObject(d.name);
   f.set_tag("Player");
   f.set_layer(GameLayers::kPlayer);
@@ -72,8 +84,13 @@ GameObject& BuildFighter(Runtime& rt, const FighterDescription& d) {
   if (d.startDirection == "left") f.transform().SetEulerAngles({0, 180, 0});
   f.AddComponent<Rigidbody2D>().mass = 1;
   f.AddComponent<BoxCollider2D>(d.boxSize, Vec2{0, d.boxSize.y / 2});
-  f.AddComponent<Animator>(art::FighterControllers::Make(d.maxTypeAttack));
-  art::MakeFighterRig(f, art::FighterLook::Preset(d.lookIndex)).sortingOrder = 5;
+  AnimatorController controller;
+  art::FighterControllers::AddBaseStates(controller, d.maxTypeAttack);
+  if (kit.addStates) kit.addStates(controller);
+  f.AddComponent<Animator>(std::move(controller).Share());
+  art::FighterRig& rig = art::MakeFighterRig(f, art::FighterLook::Preset(d.lookIndex));
+  rig.sortingOrder = 5;
+  if (kit.setMotions) kit.setMotions(rig);
 
   f.AddComponent<DirectionControl>().currentDirection = d.startDirection;
   f.AddComponent<DetectorCollision>().startDirection = d.startDirection;
@@ -83,7 +100,8 @@ GameObject& BuildFighter(Runtime& rt, const FighterDescription& d) {
   attack.hit_delayTime = d.hit_delayTime;
   attack.miss_delayTime = d.miss_delayTime;
   attack.attackLength = d.attackLength;
-  f.AddComponent<MoveScript>().distanceMove = d.distanceMove;
+  MoveScript& move = f.AddComponent<MoveScript>();
+  move.distanceMove = d.distanceMove;
   f.AddComponent<Health>().nameState = "Die";
   f.AddComponent<FlickerEffect>();
   f.AddComponent<ControllerUseSkill>();
@@ -104,6 +122,9 @@ GameObject& BuildFighter(Runtime& rt, const FighterDescription& d) {
   miss.AddComponent<MissAnimationScript>();
   miss.SetActive(false);
   attack.missAnimation = &miss;
+
+  if (kit.build) kit.build(rt, f, d);
+  AddMissingCastingBases(f);
   return f;
 }
 
@@ -200,7 +221,8 @@ void BuildFighterScene(Runtime& rt, const FighterDescription& d) {
   AddPersistentObjects(rt);
   rt.CreateObject("SceneTracer").AddComponent<SceneTracer>();
 
-  GameObject& fighter = BuildFighter(rt, d);
+  const KitParts& kit = KitFor(d.kit);
+  GameObject& fighter = BuildFighter(rt, d, kit);
   BuildCamera(rt, fighter.transform());
   BuildStreet(rt, fighter.transform());
   BuildEffects(rt);
@@ -209,7 +231,7 @@ void BuildFighterScene(Runtime& rt, const FighterDescription& d) {
   GameObject& controller = rt.CreateObject("GameController");
   controller.set_tag("GameController");
   auto& run = controller.AddComponent<GameManagerTest>();
-  GameInterface ui = BuildGameInterface(rt, run);
+  GameInterface ui = BuildGameInterface(rt, run, kit, d);
   auto& holder = rt.CreateObject("ControllerPanelHolder").AddComponent<ControllerPanelHolder>();
   holder.controllPanel = ui.controlPanel;
 }

@@ -20,6 +20,13 @@
 #include "game/items/btn_health_item.h"
 #include "game/items/btn_mana_item.h"
 #include "game/scenes/continue_offer_gate.h"
+#include "game/scenes/fighter_description.h"
+#include "game/scenes/kits/kit_parts.h"
+#include "game/skills/button_skill_1_left.h"
+#include "game/skills/button_skill_1_right.h"
+#include "game/skills/button_skill_2_left.h"
+#include "game/skills/button_skill_2_right.h"
+#include "game/skills/button_skill_2_side.h"
 
 namespace dash::game {
 namespace {
@@ -149,6 +156,78 @@ void KunaiThrowButton(Runtime& rt, Transform& panel, const std::string& name, fl
   }
 }
 
+// A technique button: its glyph, an arrow for the side it casts to (none for a two-sided one)
+// and a dark overlay that sweeps round like a clock hand as the cooldown runs out.
+template <class ButtonClass>
+GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& name, float x,
+                            const KitButton& kind, int side, float coolTimeMax) {
+  constexpr float kDiameter = 104;
+  GameObject& button =
+      PanelButton(rt, panel, name, x, kDiameter, kind.icon ? kind.icon() : Sprite{},
+                  kind.slot == TechniqueSlot::kTwoSide ? UiStyle::kViolet : UiStyle::kBlue);
+  if (side != 0) {
+    Icon(rt, "SideArrow", button.transform(), {side > 0 ? 1.0f : 0.0f, 0.5f},
+         {side > 0 ? 4.0f : -4.0f, 0}, 34, art::ArrowIcon(side > 0));
+  }
+  GameObject& wipe = rt.CreateObject("Cooldown", &button.transform());
+  wipe.AddComponent<RectTransform>().Stretch();
+  Image& fill = wipe.AddComponent<Image>();
+  fill.sprite = UiStyle::RoundButton(kDiameter, Color::White());
+  fill.color = UiStyle::kInk.WithAlpha(0.66f);
+  fill.type = Image::Type::Filled;
+  fill.fillMethod = Image::FillMethod::Radial360;
+  fill.fillAmount = 0;
+  fill.raycastTarget = false;
+  auto& skill = button.AddComponent<ButtonClass>();
+  skill.foreGround = &fill;
+  skill.coolTimeMax = coolTimeMax;
+  OnClick(button, [&skill] { skill.UseSkill(); });
+  return button;
+}
+
+// The kit's technique buttons, left to right: first technique left, second left, two-sided,
+// second right, first right; evenly spaced about the middle of the panel.
+std::vector<GameObject*> BuildTechniqueButtons(Runtime& rt, Transform& panel, const KitParts& kit,
+                                               const FighterDescription& fighter) {
+  using Make = GameObject& (*)(Runtime&, Transform&, const std::string&, float, const KitButton&,
+                               int, float);
+  struct Place {
+    TechniqueSlot slot;
+    Make make;
+    const char* name;
+    int side;
+    float cooldown;
+  };
+  const Place order[] = {
+      {TechniqueSlot::kSkill1, &TechniqueButton<ButtonSkill1Left>, "ButtonSkill1Left", -1,
+       fighter.skill1Cooldown},
+      {TechniqueSlot::kSkill2, &TechniqueButton<ButtonSkill2Left>, "ButtonSkill2Left", -1,
+       fighter.skill2Cooldown},
+      {TechniqueSlot::kTwoSide, &TechniqueButton<ButtonSkill2Side>, "ButtonSkill2Side", 0,
+       fighter.twoSideCooldown},
+      {TechniqueSlot::kSkill2, &TechniqueButton<ButtonSkill2Right>, "ButtonSkill2Right", 1,
+       fighter.skill2Cooldown},
+      {TechniqueSlot::kSkill1, &TechniqueButton<ButtonSkill1Right>, "ButtonSkill1Right", 1,
+       fighter.skill1Cooldown},
+  };
+  std::vector<std::pair<const Place*, const KitButton*>> row;
+  for (const Place& place : order) {
+    for (const KitButton& b : kit.buttons) {
+      if (b.slot == place.slot) row.emplace_back(&place, &b);
+    }
+  }
+  // The free middle of the panel runs from x 270 to 890 (the item buttons sit outside it).
+  constexpr float kMiddle = 580, kSpacing = 124;
+  const float first = kMiddle - kSpacing * static_cast<float>(row.size() - 1) / 2;
+  std::vector<GameObject*> buttons;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const auto& [place, kind] = row[i];
+    const float x = first + kSpacing * static_cast<float>(i);
+    buttons.push_back(&place->make(rt, panel, place->name, x, *kind, place->side, place->cooldown));
+  }
+  return buttons;
+}
+
 // An item button with its count in a badge at the lower right; the label carries `countTag`,
 // which the fighter's item counter looks for.
 GameObject& ItemButton(Runtime& rt, Transform& panel, const std::string& name, float x,
@@ -274,7 +353,8 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
 
 }  // namespace
 
-GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run) {
+GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run, const KitParts& kit,
+                                 const FighterDescription& fighter) {
   GameObject& root = rt.CreateObject("GameInterface");
   root.AddComponent<Canvas>().sortingOrder = 10;
   root.AddComponent<RectTransform>();
@@ -288,11 +368,13 @@ GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run) {
   panel.AddComponent<RectTransform>().Anchor({0.5f, 0}).Size({1280, 144});
   panel.AddComponent<ControlPanel>();
   BuildControlButtons(rt, panel.transform());
+  std::vector<GameObject*> techniques = BuildTechniqueButtons(rt, panel.transform(), kit, fighter);
+  if (auto* mana = panel.GetComponentInChildren<Btn_ManaItem>()) mana->buttons = techniques;
 
   BuildHud(rt, run, root.transform(), controls.transform());
   BuildPausePanel(rt, run, root.transform());
   BuildGameOver(rt, run, root.transform());
-  return {&root, &panel};
+  return {&root, &panel, techniques};
 }
 
 }  // namespace dash::game
