@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "game/items/mana_item.h"
+#include "game/skills/abstract_button_skill.h"
 #include "game/sound/sound_manager.h"
 
 namespace dash::game {
@@ -30,8 +31,14 @@ void Btn_ManaItem::Use() {
 }
 
 void Btn_ManaItem::UseWhenMeetBoss() {
-  // The technique buttons arrive with the techniques: each listed button's cooldown is then set
-  // to -1 and refreshed. Until then the list is empty and there is nothing to make ready.
+  // Below 0 rather than at 0: a twin's Fire() only restarts a cooldown that has run out past 0.
+  // A frozen button stays frozen; it is ready the moment its technique lets it count again.
+  for (GameObject* button : buttons) {
+    AbstractButtonSkill* skill = button ? button->GetComponent<AbstractButtonSkill>() : nullptr;
+    if (!skill) continue;
+    skill->coolTime = -1;
+    skill->Refresh();
+  }
 }
 
 }  // namespace dash::game

@@ -24,7 +24,8 @@ void AbstractButtonSkill::Refresh() { ShowCooldownFill(foreGround, 0); }
 
 void AbstractButtonSkill::UseSkill() {
   if (coolTime > 0) {
-    EventTrace::Emit("technique_refused", {{"button", ButtonName()}, {"why", "cooling"}});
+    EventTrace::Emit("technique_refused",
+                     {{"slot", SlotName()}, {"side", SideName()}, {"why", "cooling"}});
     if (SoundManager::Instance) SoundManager::Instance->MakeKunaiDropSound();
     return;
   }

@@ -44,8 +44,10 @@ class AbstractButtonSkill : public Behaviour {
  protected:
   // Asks the casting component to start this button's technique; true when it started.
   virtual bool StartTechnique() = 0;
-  // "skill1_left" and so on, for the event trace.
-  virtual std::string ButtonName() const = 0;
+  // The technique slot ("skill1", "skill2", "two_side") and side ("left", "right", "both") that
+  // the event trace names, the same words the casting components use.
+  virtual std::string SlotName() const = 0;
+  virtual std::string SideName() const = 0;
 };
 
 }  // namespace dash::game

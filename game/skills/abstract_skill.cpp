@@ -19,8 +19,8 @@ const MessageTable& AbstractSkill::Messages() {
 }
 
 void AbstractSkill::MakeHandSealSound() {
-  // The casting components share the fighter object and all hear the clip's event: only the
-  // one whose cast is running answers, so the sound plays once.
+  // The casting components share the fighter object and all hear the clip's event: only the one
+  // whose cast is running answers, so the sound plays once.
   if (!isCasting_) return;
   SoundManager* sound = SoundManager::Instance.get();
   if (sound && sound->isSoundEnable) sound->MakeNormalSound(sound->miss);
@@ -54,9 +54,12 @@ void AbstractSkill::BeginCast(const std::string& side) {
   }
   if (ThrowScript::Instance) ThrowScript::Instance->canThrow = false;
   isCasting_ = true;
+  castSide_ = side;
   EventTrace::Emit("technique_started",
                    {{"slot", SlotName()}, {"technique", nameState}, {"side", side}});
-  ChangeToAction();
+  // A start accepted while the state's last frame still holds (the right-hand start does not refuse
+  // its own state) plays the clip anew; continuing it would never reach its finish.
+  if (animator) animator->PlayFromStart(nameState);
 }
 
 void AbstractSkill::FinishCast() {
@@ -68,7 +71,10 @@ void AbstractSkill::FinishCast() {
     const HealthBarScript* bar = Health::Instance->healthbar;
     if (!bar || bar->current_Health > 0) Health::Instance->isDie = false;
   }
-  if (isCasting_) EventTrace::Emit("technique_finished", {{"slot", SlotName()}, {"technique", nameState}});
+  if (isCasting_) {
+    EventTrace::Emit("technique_finished",
+                     {{"slot", SlotName()}, {"technique", nameState}, {"side", castSide_}});
+  }
   isCasting_ = false;
 }
 
@@ -78,15 +84,16 @@ bool AbstractSkill::CancelCast() {
   StopAllRoutines();
   if (AttackScript::Instance) AttackScript::Instance->canAttack = true;
   if (ThrowScript::Instance) ThrowScript::Instance->canThrow = true;
-  // A clip that slowed the world is cut before it could set the time back: the scale stays as it
-  // is for now, and goes back to normal when the clip would have ended.
+  // A clip that slowed the world is cut before it could set the time back: the scale stays as it is
+  // for now, and goes back to normal when the clip would have ended.
   const float scale = Time::timeScale();
   if (animator && scale > 0 && scale < 1) {
     const float rest = animator->CurrentClipLength() - animator->StateTime();
     StartRoutine("RestoreTimeScale", RestoreTimeScaleAfter(rest));
   }
   if (animator) animator->Play("Idle");
-  EventTrace::Emit("technique_cancelled", {{"slot", SlotName()}, {"technique", nameState}});
+  EventTrace::Emit("technique_cancelled",
+                   {{"slot", SlotName()}, {"technique", nameState}, {"side", castSide_}});
   return true;
 }
 

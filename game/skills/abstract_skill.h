@@ -31,7 +31,8 @@ class AbstractSkill : public AbstractAction {
   // The refusals every start shares: dashing, dead, (own state), a technique in progress. A
   // refusal is traced with its reason and changes nothing.
   bool CanStart(const StartRules& rules, const std::string& side);
-  // Claims the one-technique lock, keeps the strike and the throw off, plays `nameState`.
+  // Claims the one-technique lock, keeps the strike and the throw off, plays `nameState` from
+  // its start.
   void BeginCast(const std::string& side);
   // The ordinary finish: strike and throw allowed again, the lock released through the strike's
   // auto-return (idle after `delayToReturnIdle`), the death flag cleared for a living fighter.
@@ -47,6 +48,8 @@ class AbstractSkill : public AbstractAction {
   Routine RestoreTimeScaleAfter(float seconds);
 
   bool isCasting_ = false;
+  // The side the running cast was started toward, for the trace of its end.
+  std::string castSide_;
 };
 
 }  // namespace dash::game

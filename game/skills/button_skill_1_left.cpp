@@ -7,6 +7,8 @@ namespace dash::game {
 // The last button created wins.
 void ButtonSkill1Left::Awake() { Instance = this; }
 
-bool ButtonSkill1Left::StartTechnique() { return Skill1::Instance && Skill1::Instance->UseSkillLeft(); }
+bool ButtonSkill1Left::StartTechnique() {
+  return Skill1::Instance && Skill1::Instance->UseSkillLeft();
+}
 
 }  // namespace dash::game

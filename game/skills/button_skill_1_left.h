@@ -14,7 +14,8 @@ class ButtonSkill1Left : public AbstractButtonSkill {
 
  protected:
   bool StartTechnique() override;
-  std::string ButtonName() const override { return "skill1_left"; }
+  std::string SlotName() const override { return "skill1"; }
+  std::string SideName() const override { return "left"; }
 };
 
 }  // namespace dash::game

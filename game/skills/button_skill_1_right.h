@@ -17,7 +17,8 @@ class ButtonSkill1Right : public AbstractButtonSkill {
 
  protected:
   bool StartTechnique() override;
-  std::string ButtonName() const override { return "skill1_right"; }
+  std::string SlotName() const override { return "skill1"; }
+  std::string SideName() const override { return "right"; }
 };
 
 }  // namespace dash::game

@@ -7,6 +7,8 @@ namespace dash::game {
 // The last button created wins.
 void ButtonSkill2Left::Awake() { Instance = this; }
 
-bool ButtonSkill2Left::StartTechnique() { return Skill2::Instance && Skill2::Instance->UseSkillLeft(); }
+bool ButtonSkill2Left::StartTechnique() {
+  return Skill2::Instance && Skill2::Instance->UseSkillLeft();
+}
 
 }  // namespace dash::game

@@ -14,7 +14,8 @@ class ButtonSkill2Left : public AbstractButtonSkill {
 
  protected:
   bool StartTechnique() override;
-  std::string ButtonName() const override { return "skill2_left"; }
+  std::string SlotName() const override { return "skill2"; }
+  std::string SideName() const override { return "left"; }
 };
 
 }  // namespace dash::game

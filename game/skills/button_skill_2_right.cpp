@@ -7,6 +7,8 @@ namespace dash::game {
 // The last button created wins.
 void ButtonSkill2Right::Awake() { Instance = this; }
 
-bool ButtonSkill2Right::StartTechnique() { return Skill2::Instance && Skill2::Instance->UseSkillRight(); }
+bool ButtonSkill2Right::StartTechnique() {
+  return Skill2::Instance && Skill2::Instance->UseSkillRight();
+}
 
 }  // namespace dash::game

@@ -14,7 +14,8 @@ class ButtonSkill2Right : public AbstractButtonSkill {
 
  protected:
   bool StartTechnique() override;
-  std::string ButtonName() const override { return "skill2_right"; }
+  std::string SlotName() const override { return "skill2"; }
+  std::string SideName() const override { return "right"; }
 };
 
 }  // namespace dash::game

@@ -7,6 +7,8 @@ namespace dash::game {
 // The last button created wins.
 void ButtonSkill2Side::Awake() { Instance = this; }
 
-bool ButtonSkill2Side::StartTechnique() { return SkillTwoSide::Instance && SkillTwoSide::Instance->UseSkill(); }
+bool ButtonSkill2Side::StartTechnique() {
+  return SkillTwoSide::Instance && SkillTwoSide::Instance->UseSkill();
+}
 
 }  // namespace dash::game

@@ -14,7 +14,8 @@ class ButtonSkill2Side : public AbstractButtonSkill {
 
  protected:
   bool StartTechnique() override;
-  std::string ButtonName() const override { return "two_side"; }
+  std::string SlotName() const override { return "two_side"; }
+  std::string SideName() const override { return "both"; }
 };
 
 }  // namespace dash::game

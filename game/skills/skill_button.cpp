@@ -5,8 +5,8 @@
 namespace dash::game {
 
 const MessageTable& SkillButton::Messages() {
-  static const MessageTable table = MessageTable::Of<SkillButton>(
-      &Behaviour::Messages(), {{"Refresh", &SkillButton::Refresh}});
+  static const MessageTable table =
+      MessageTable::Of<SkillButton>(&Behaviour::Messages(), {{"Refresh", &SkillButton::Refresh}});
   return table;
 }
 

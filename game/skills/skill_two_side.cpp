@@ -8,8 +8,7 @@ const MessageTable& SkillTwoSide::Messages() {
   static const MessageTable table = MessageTable::Of<SkillTwoSide>(
       &AbstractSkill::Messages(),
       {{"FinishSkillAttack2Side", &SkillTwoSide::FinishSkillAttack2Side},
-       {"FinishSkillAttack2SideWhenMissBoss",
-        &SkillTwoSide::FinishSkillAttack2SideWhenMissBoss}});
+       {"FinishSkillAttack2SideWhenMissBoss", &SkillTwoSide::FinishSkillAttack2SideWhenMissBoss}});
   return table;
 }
 

@@ -1,0 +1,45 @@
+#include "game/skills/skill_kill.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "game/enemies/abstract_enemy.h"
+#include "game/enemies/enemy_move.h"
+#include "game/services/event_trace.h"
+#include "game/skills/special_effects_helper.h"
+#include "game/sound/sound_manager.h"
+
+namespace dash::game {
+
+bool SkillKill::Apply(GameObject& target) const {
+  if (!target.CompareTag("Enemy")) return false;
+  auto* contract = target.GetComponent<AbstractEnemy>();
+  if (!contract) return false;
+  if (SoundManager* manager = SoundManager::Instance.get()) {
+    if (sound == Sound::Bomb) {
+      manager->MakeBombSound();
+    } else {
+      manager->MakeRandomHitSound();
+    }
+  }
+  if (stopWalking) {
+    if (auto* walk = target.GetComponent<EnemyMove>()) walk->set_enabled(false);
+  }
+  // The name is read before the death: a kind may rename or remove itself while dying.
+  const std::string killerName = killer ? killer->name() : std::string();
+  contract->DyingBySkill();
+  if (SpecialEffectsHelper::Instance) SpecialEffectsHelper::Instance->GenRandomEffect(target);
+  EventTrace::Emit("technique_kill", {{"object", killerName}, {"how", how}});
+  return true;
+}
+
+int SkillKill::AlongRay(Vec2 origin, Vec2 direction, float length,
+                        std::vector<RaycastHit2D>& hits) const {
+  hits = Physics2D::RaycastAll(origin, direction, length);
+  int killed = 0;
+  for (const RaycastHit2D& hit : hits) {
+    if (hit.collider && Apply(hit.collider->gameObject())) ++killed;
+  }
+  return killed;
+}
+
+}  // namespace dash::game
