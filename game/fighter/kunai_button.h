@@ -21,8 +21,9 @@ class KunaiButton : public Behaviour {
   void Start() override;
   void Update() override;
 
-  void ThrowLeft();
-  void ThrowRight();
+  // Virtual: a kit's kunai button may spend the tap on something other than a throw.
+  virtual void ThrowLeft();
+  virtual void ThrowRight();
   bool CanUseKunai() const;
   // False greys the button out (fill full) and halts its countdown; true lets it run again.
   void SetCooldownAcive(bool ck);

@@ -116,6 +116,8 @@ void GameManagerTest::Resume() {
   if (AdmobManager::Instance) AdmobManager::Instance->HideBanner();
   SetState(GameState::Game);
   Time::SetTimeScale(1);
+  // A fighter whose world was slowed when the pause came puts its slow time back.
+  if (GameObject* player = runtime().FindWithTag("Player")) player->SendMessage("ResumeWhenVeyl");
   if (pausePanel) pausePanel->SetActive(false);
 }
 

@@ -1,0 +1,1 @@
+#include "game/enemies/bomb_bird_checker.h"
