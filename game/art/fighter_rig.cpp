@@ -34,6 +34,7 @@ FigureRig::MotionChoice FighterRig::DefaultMotion(std::string_view state) const 
   }
   if (state == "Appear" || state == "WaterAppear") return {Motion::kAppear};
   if (state == "Dissappear" || state == "FennickDissappear") return {Motion::kVanish};
+  if (state == "Skill3JumpOut") return {Motion::kJumpOut};
   if (state.starts_with("Skill")) return {Motion::kCast};
   return {Motion::kIdle};
 }

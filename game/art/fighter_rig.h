@@ -11,7 +11,8 @@ class GameObject;
 namespace dash::game::art {
 
 // The player's fighter, facing +x when unturned. States: "Idle", "Move", "Attack1".."Attack4"
-// (higher numbers repeat the four strikes), "Die", "Throw", "FastMove", "Defend"; other names
+// (higher numbers repeat the four strikes), "Die", "Throw", "FastMove", "Defend", "Appear",
+// "Dissappear", "Skill3JumpOut" (lands from above), other "Skill..." names (a cast); other names
 // show "Idle" unless given a movement with SetMotion.
 class FighterRig : public FigureRig {
  public:

@@ -83,6 +83,25 @@ void FigureDecor::Slash(MeshBuilder& b, const FigureStyle& s, const FigurePose& 
     default:
       break;
   }
+  if (p.slashKind == 4) {
+    // A whirl: two blades of light chasing each other round a flat ring about the waist.
+    const float turn = t * 720;
+    const float fade = std::min({1.0f, t / 0.1f, (1 - t) / 0.15f});
+    b.Push();
+    b.Translate(0.05f, center.y - 0.3f);
+    b.Scale(1, 0.3f);
+    b.CircleGradient({0, 0}, radius + 0.2f, s.slashColor.WithAlpha(0.18f * fade),
+                     s.slashColor.WithAlpha(0));
+    for (int i = 0; i < 2; ++i) {
+      const float lead = -turn + 180.0f * static_cast<float>(i);
+      ShapeKit::Crescent(b, {0, 0}, radius + 0.1f, lead + 210, lead, 0.5f,
+                         s.slashColor.WithAlpha(0.75f * fade), clear);
+      ShapeKit::Crescent(b, {0, 0}, radius, lead + 170, lead, 0.3f,
+                         Color::White().WithAlpha(0.95f * fade), s.slashColor.WithAlpha(0.4f));
+    }
+    b.Pop();
+    return;
+  }
   if (p.slashKind == 3) {
     // Thrust: a long wedge straight ahead and a star at its point.
     const float reach = radius * 1.3f;
@@ -162,11 +181,81 @@ void FigureDecor::Dizzy(MeshBuilder& b, const FigurePose& p, Vec2 head, float he
 }
 
 void FigureDecor::Glow(MeshBuilder& b, const FigureStyle& s, const FigurePose& p, Vec2 at) {
-  if (p.glow < 0) return;
-  const float g = std::clamp(p.glow, 0.0f, 1.0f);
+  Glow(b, s, p.glow, at);
+}
+
+void FigureDecor::Glow(MeshBuilder& b, const FigureStyle& s, float strength, Vec2 at) {
+  if (strength < 0) return;
+  const float g = std::clamp(strength, 0.0f, 1.0f);
   b.CircleGradient(at, 0.15f + 0.3f * g, s.slashColor.WithAlpha(0.8f), s.slashColor.WithAlpha(0));
   b.SetColor(Color::White().WithAlpha(0.9f));
   b.Circle(at, 0.04f + 0.05f * g);
+}
+
+void FigureDecor::Impact(MeshBuilder& b, const FigureStyle& s, const FigurePose& p, Vec2 foot) {
+  if (p.impact < 0) return;
+  const float t = std::clamp(p.impact, 0.0f, 1.0f);
+  const float fade = 1 - t;
+  const Vec2 at = foot + Vec2{0.12f, 0};
+  b.CircleGradient(at, 0.25f + 0.35f * t, s.slashColor.WithAlpha(0.75f * fade),
+                   s.slashColor.WithAlpha(0));
+  b.SetColor(Color::White().WithAlpha(0.85f * fade));
+  b.Ring(at, 0.1f + 0.5f * t, 0.14f + 0.54f * t);
+  b.SetColor(Color::White().WithAlpha(fade));
+  b.Star(at, 4, 0.42f * (1 - 0.5f * t), 0.07f, 20 + 60 * t);
+  // Short streaks thrown forward from the blow.
+  for (int i = 0; i < 4; ++i) {
+    float a = (-50 + 33.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180;
+    Vec2 dir{std::cos(a), std::sin(a)};
+    Point pts[] = {at + dir * (0.25f + 0.4f * t), at + dir * (0.45f + 0.6f * t)};
+    ShapeKit::Ribbon(b, pts, 0.06f * fade, 0.0f, Color::White().WithAlpha(fade),
+                     s.slashColor.WithAlpha(0));
+  }
+}
+
+void FigureDecor::FallLines(MeshBuilder& b, const FigurePose& p, float headTop) {
+  if (p.fallLines <= 0) return;
+  const float strength = std::clamp(p.fallLines, 0.0f, 1.0f);
+  for (int i = 0; i < 6; ++i) {
+    float x = -0.45f + 0.18f * static_cast<float>(i);
+    float run = Fract(p.phase * 2 + static_cast<float>(i) * 0.41f);
+    float y0 = headTop + 0.1f + run * 0.5f;
+    float len = (0.7f + 0.3f * static_cast<float>((i * 5) % 3)) * strength;
+    Point pts[] = {{x, y0}, {x, y0 + len}};
+    ShapeKit::Ribbon(b, pts, 0.05f, 0.0f, Color::White().WithAlpha(0.6f * strength * (1 - run)),
+                     Color::White().WithAlpha(0));
+  }
+}
+
+void FigureDecor::SealRing(MeshBuilder& b, const FigureStyle& s, const FigurePose& p) {
+  if (p.sealRing < 0) return;
+  const float t = std::clamp(p.sealRing, 0.0f, 1.0f);
+  const float grow = 1 - (1 - t) * (1 - t);
+  const float alpha = std::min(1.0f, t / 0.2f);
+  const Color light = ShapeKit::Tint(s.slashColor, 0.3f);
+  b.Push();
+  b.Translate(0, 0.02f);
+  b.Scale(1, 0.24f);
+  b.CircleGradient({0, 0}, 1.0f * grow, light.WithAlpha(0.5f * alpha), light.WithAlpha(0));
+  b.SetColor(Color::White().WithAlpha(0.95f * alpha));
+  b.Ring({0, 0}, 0.8f * grow, 0.88f * grow);
+  b.SetColor(light.WithAlpha(0.85f * alpha));
+  b.Ring({0, 0}, 0.55f * grow, 0.61f * grow);
+  // Marks between the rings, turning as the seal forms.
+  for (int i = 0; i < 8; ++i) {
+    float a = (static_cast<float>(i) * 45 + 90 * t) * std::numbers::pi_v<float> / 180;
+    Vec2 c{0.7f * grow * std::cos(a), 0.7f * grow * std::sin(a)};
+    b.SetColor(Color::White().WithAlpha(0.9f * alpha));
+    b.Circle(c, 0.06f * grow);
+  }
+  b.Pop();
+  // Motes of light rising off the seal.
+  for (int i = 0; i < 5; ++i) {
+    float f = Fract(t * 1.5f + static_cast<float>(i) * 0.2f);
+    float x = (static_cast<float>(i) - 2) * 0.17f * grow;
+    b.SetColor(Color::White().WithAlpha(0.8f * alpha * (1 - f)));
+    b.Star({x, 0.1f + 0.9f * f}, 4, 0.05f, 0.015f, 45);
+  }
 }
 
 }  // namespace dash::game::art

@@ -200,13 +200,16 @@ void FigurePainter::Paint(MeshBuilder& b, const FigureStyle& s, const FigurePose
   b.Push();
   b.Scale(s.scale, s.scale);
   if (p.visible) {
+    // Decorations behind the figure stay unsquashed, so a spinning figure keeps its trails.
+    FigureDecor::SealRing(b, s, p);
+    FigureDecor::SpeedLines(b, p);
+    FigureDecor::FallLines(b, p, k.head.y + pr.headRadius);
     b.Push();
     b.Scale(p.squash, 1);
     // Ground shadow.
     b.SetColor(Color::Black().WithAlpha(0.22f));
     b.Ellipse({k.hip.x * 0.5f, 0.02f}, 0.48f, 0.075f);
     FigureDecor::Aura(b, s, p);
-    FigureDecor::SpeedLines(b, p);
     b.Push();
     b.Translate(k.hip.x, k.hip.y);
     b.Rotate(p.bodyTurn);
@@ -235,11 +238,13 @@ void FigurePainter::Paint(MeshBuilder& b, const FigureStyle& s, const FigurePose
     b.Pop();
     Hand(b, s, k.frontArm.end, WeaponPainter::WornOnHand(s.weapon));
     FigureDecor::Glow(b, s, p, k.frontArm.end);
+    FigureDecor::Glow(b, s, p.backGlow, k.backArm.end);
+    FigureDecor::Impact(b, s, p, k.frontLeg.end);
+    b.Pop();
     b.Pop();
     FigureDecor::Slash(b, s, p, k, pr.upperArm + pr.forearm);
     FigureDecor::Dust(b, p, {std::min(k.frontLeg.end.x, k.backLeg.end.x), 0});
     FigureDecor::Dizzy(b, p, k.head, pr.headRadius);
-    b.Pop();
   }
   FigureDecor::Smoke(b, p);
   b.Pop();

@@ -36,6 +36,10 @@ struct FigurePose {
   float dust = -1;       // dust at the feet progress 0..1
   float scarfWave = 0;   // 0..1 how far the scarf and headband tails stream back
   float glow = -1;       // light gathering in the front hand, 0..1; negative: none
+  float backGlow = -1;   // the same in the back hand
+  float impact = -1;     // a hit flash at the front foot, 0..1; negative: none
+  float fallLines = 0;   // 0..1 streaks above a figure dropping from the sky
+  float sealRing = -1;   // a glowing seal drawn on the ground, 0..1; negative: none
   bool kunaiInBackHand = false;
 
   static FigurePose Lerp(const FigurePose& a, const FigurePose& b, float t);

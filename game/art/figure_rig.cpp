@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "game/art/figure_painter.h"
+#include "game/art/figure_skeleton.h"
 #include "game/art/pose_mesh_cache.h"
 
 namespace dash::game::art {
@@ -110,6 +112,20 @@ FigurePose FigureRig::CurrentPose() const {
   Moment m = CurrentMoment();
   return PoseLibrary::ForWeapon(PoseLibrary::Pose(m.choice.motion, m.u, m.choice.variant, m.blow),
                                 m.choice.motion, style_.weapon);
+}
+
+Vec2 FigureRig::HandPosition(bool front) const {
+  const FigurePose pose = CurrentPose();
+  const FigureSkeleton k = FigureSkeleton::Solve(FigureProportions::For(style_.build), pose);
+  // As the painter places it: turned with the body about the hips, squashed, then scaled.
+  const Vec2 hand = (front ? k.frontArm.end : k.backArm.end) - k.hip;
+  const float a = pose.bodyTurn * std::numbers::pi_v<float> / 180;
+  Vec2 p = k.hip + Vec2{hand.x * std::cos(a) - hand.y * std::sin(a),
+                        hand.x * std::sin(a) + hand.y * std::cos(a)};
+  p.x *= pose.squash;
+  p = p * style_.scale;
+  if (facesNegativeX_) p.x = -p.x;
+  return p;
 }
 
 bool FigureRig::Bounds(WorldBounds& out) const {

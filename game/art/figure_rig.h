@@ -40,6 +40,9 @@ class FigureRig : public Renderer {
                        float blow = -1);
   // The pose the figure shows now.
   FigurePose CurrentPose() const;
+  // Where the front (or back) hand is now, in the object's own units (feet at the origin): where
+  // a beam or a thrown thing leaves from.
+  Vec2 HandPosition(bool front = true) const;
 
   const FigureStyle& style() const { return style_; }
   void SetStyle(const FigureStyle& style);

@@ -3,78 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 #include <vector>
+
+#include "game/art/pose_keys.h"
+#include "game/art/technique_poses.h"
 
 namespace dash::game::art {
 namespace {
 
-constexpr float kTau = 2 * std::numbers::pi_v<float>;
+using Ease = PoseKeys::Ease;
+using Key = PoseKeys::Key;
 
-enum class Ease { kSmooth, kIn, kOut, kLinear };
-
-struct Key {
-  float u;
-  FigurePose pose;
-  Ease ease = Ease::kSmooth;  // how the move *into* this key goes
-};
-
-float Apply(Ease e, float t) {
-  switch (e) {
-    case Ease::kSmooth:
-      return t * t * (3 - 2 * t);
-    case Ease::kIn:
-      return t * t * t;
-    case Ease::kOut:
-      return 1 - (1 - t) * (1 - t) * (1 - t);
-    case Ease::kLinear:
-      return t;
-  }
-  return t;
-}
-
-FigurePose Sample(const std::vector<Key>& keys, float u) {
-  if (u <= keys.front().u) return keys.front().pose;
-  for (size_t i = 1; i < keys.size(); ++i) {
-    if (u <= keys[i].u) {
-      float span = keys[i].u - keys[i - 1].u;
-      float t = span > 0 ? (u - keys[i - 1].u) / span : 1;
-      return FigurePose::Lerp(keys[i - 1].pose, keys[i].pose, Apply(keys[i].ease, t));
-    }
-  }
-  return keys.back().pose;
-}
-
-// Moves clip progress so that the blow at `blow` lands on the key authored at `authored`.
-float Warp(float u, float blow, float authored) {
-  if (blow < 0 || blow == authored) return u;
-  blow = std::clamp(blow, 0.02f, 0.98f);
-  if (u <= blow) return authored * u / blow;
-  return authored + (1 - authored) * (u - blow) / (1 - blow);
-}
-
-float Wave(float u, float phase = 0) { return std::sin(kTau * (u + phase)); }
-
-// Named postures.
-FigurePose Stance() {
-  FigurePose p;
-  p.torso = 6;
-  p.frontArm = {38, 52};
-  p.backArm = {-18, 76};
-  p.frontLeg = {20, 24};
-  p.backLeg = {-18, 16};
-  p.weapon = 42;
-  return p;
-}
-
-FigurePose Lunge() {
-  FigurePose p;
-  p.torso = 22;
-  p.frontLeg = {58, 62};
-  p.backLeg = {-48, 6};
-  p.root = {0.06f, 0};
-  return p;
-}
+FigurePose Sample(const std::vector<Key>& keys, float u) { return PoseKeys::Sample(keys, u); }
+float Warp(float u, float blow, float authored) { return PoseKeys::Warp(u, blow, authored); }
+float Wave(float u, float phase = 0) { return PoseKeys::Wave(u, phase); }
+FigurePose Stance() { return PoseKeys::Stance(); }
+FigurePose Lunge() { return PoseKeys::Lunge(); }
 
 // ---- Fighter ----
 
@@ -505,6 +449,10 @@ float PoseLibrary::DefaultBlow(Motion motion) {
       return 0.4f;
     case Motion::kStrike:
       return 0.5f;
+    case Motion::kSpinStrike:
+      return TechniquePoses::kSpinStrikeBlow;
+    case Motion::kFlyingKick:
+      return TechniquePoses::kFlyingKickBlow;
     default:
       return -1;
   }
@@ -546,6 +494,16 @@ FigurePose PoseLibrary::Pose(Motion motion, float u, int variant, float blow) {
       return Vanish(u, true);
     case Motion::kCast:
       return Cast(u);
+    case Motion::kSpinStrike:
+      return TechniquePoses::SpinStrike(u, blow);
+    case Motion::kFlyingKick:
+      return TechniquePoses::FlyingKick(u, blow);
+    case Motion::kJumpOut:
+      return TechniquePoses::JumpOut(u);
+    case Motion::kSpread:
+      return TechniquePoses::Spread(u);
+    case Motion::kSeal:
+      return TechniquePoses::Seal(u);
     case Motion::kCount:
       break;
   }
@@ -562,6 +520,9 @@ FigurePose PoseLibrary::ForWeapon(FigurePose p, Motion motion, WeaponKind weapon
   if ((weapon == WeaponKind::kStaff || weapon == WeaponKind::kSpear) && standing) {
     p.backArm = {40, 40};  // both hands on the shaft
   }
+  const bool longWeapon = weapon == WeaponKind::kStaff || weapon == WeaponKind::kSpear ||
+                          weapon == WeaponKind::kGreatSword;
+  if (longWeapon && motion == Motion::kSpread) p.weapon -= 45;  // slanted, off the ground
   return p;
 }
 

@@ -23,7 +23,13 @@ enum class Motion {
   kStun,      // walker: dizzy, stars over the head
   kVanish,    // squeezes into smoke
   kAppear,    // comes out of smoke
-  kCast,      // both hands forward, a technique
+  kCast,      // both hands forward, a technique (a thrown blast)
+  // Techniques:
+  kSpinStrike,  // whirls through a low dash, then one wide cut at the blow
+  kFlyingKick,  // springs up into a flying kick (the blow) and lands again
+  kJumpOut,     // drops back in from above and lands crouched
+  kSpread,      // both arms thrust out to both sides and held there (a two-sided beam)
+  kSeal,        // a short hand seal before a summon, held
   kCount,
 };
 
