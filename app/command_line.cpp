@@ -27,6 +27,7 @@ std::string CommandLine::Usage() {
          "  --frames N           frames to render before the screenshot (default 60)\n"
          "  --fullscreen         start in fullscreen (F11 toggles)\n"
          "  --bot                let the bot play; with --headless, print a summary line\n"
+         "  --bot-strikes-only   the bot only taps to strike (no techniques, no kunai)\n"
          "  --trace FILE         write one JSON line per game event to FILE\n"
          "  --fighter N          start in the scene of fighter N (selection id)\n"
          "  --panel NAME         open a menu panel first: settings, select, shop, daily,\n"
@@ -58,6 +59,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.demo = true;
     } else if (a == "--bot") {
       cl.bot = true;
+    } else if (a == "--bot-strikes-only") {
+      cl.bot = true;
+      cl.botStrikesOnly = true;
     } else if (a == "--trace") {
       const std::string* v = value("--trace");
       if (!v || v->empty()) return fail("--trace needs a file name");

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  dash::game::BotPlayer bot;
+  dash::game::BotPlayer bot({.techniques = !cl->botStrikesOnly});
   if (trace.is_open() || cl->bot) {
     dash::game::EventTrace::SetSink([&](const std::string& line) {
       if (trace.is_open()) trace << line << '\n';

@@ -13,6 +13,8 @@
 #include "game/fighter/health.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/game_scenes.h"
+#include "game/skills/skill_helper.h"
+#include "game/skills/skill_object_one_piece.h"
 #include "game/waves/spawner.h"
 
 namespace dash::bench {
@@ -55,6 +57,38 @@ void BM_FighterScene(benchmark::State& state) {
   state.counters["walkers"] = static_cast<double>(rt->FindGameObjectsWithTag("Enemy").size());
 }
 BENCHMARK(BM_FighterScene)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// 50 live walkers and 30 live technique objects: wind blades hanging over the street, each casting
+// its kill ray every frame (over the walkers' heads, so the crowd stays alive).
+void BM_FighterSceneWithTechniques(benchmark::State& state) {
+  auto rt = MakeGame(1);
+  game::Spawner::instance->set_enabled(false);
+  std::vector<Prefab> templates = game::EnemyTemplates();
+  for (int i = 0; i < 50; ++i) {
+    float side = i % 2 ? -1.0f : 1.0f;
+    Rotation facing = side < 0 ? Rotation::Euler(0, 180, 0) : Rotation{};
+    rt->Instantiate(templates[static_cast<size_t>(i % 9)], {side * (1.5f + 0.05f * i), -0.1f, 0},
+                    facing);
+  }
+  auto* helper = rt->FindWithTag("Player")->GetComponent<game::SkillHelper>();
+  for (int i = 0; i < 30; ++i) {
+    GameObject& blade =
+        rt->Instantiate(helper->templates[0], {-5.0f + 0.34f * static_cast<float>(i), 4.3f, 0}, {});
+    blade.GetComponent<game::SkillObjectOnePiece>()->moveSpeedX = 0;
+  }
+  rt->Step(30, kDt);
+  for (auto _ : state) {
+    if (game::Health::Instance) {
+      game::Health::Instance->canGetHit = false;
+      game::Health::Instance->invisibleTime = 10;
+    }
+    rt->Frame(kDt);
+  }
+  state.counters["walkers"] = static_cast<double>(rt->FindGameObjectsWithTag("Enemy").size());
+  state.counters["technique_objects"] =
+      static_cast<double>(rt->FindGameObjectsWithTag("Skill").size());
+}
+BENCHMARK(BM_FighterSceneWithTechniques)->Unit(benchmark::kMicrosecond);
 
 // The bot plays 60 s of game time per iteration.
 void BM_BotRun(benchmark::State& state) {

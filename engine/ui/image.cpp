@@ -9,12 +9,15 @@
 namespace dash {
 namespace {
 
-// A pie of the rectangle: from the top, clockwise (or counter-clockwise) over `fill` of a turn.
-Mesh RadialPie(const UiRect& r, float fill, bool clockwise, Color color, const UiDrawContext& ctx) {
+// A pie of the rectangle (or of its inscribed ellipse): from the top, clockwise (or
+// counter-clockwise) over `fill` of a turn.
+Mesh RadialPie(const UiRect& r, float fill, bool clockwise, bool round, Color color,
+               const UiDrawContext& ctx) {
   Mesh mesh;
   float cx = r.x + r.w / 2, cy = r.y + r.h / 2, hw = r.w / 2, hh = r.h / 2;
   auto edge = [&](float angle) {
     float dx = std::cos(angle), dy = std::sin(angle);
+    if (round) return MeshVertex{ctx.X(cx + dx * hw), ctx.Y(cy + dy * hh), color};
     float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f,
                        std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
     return MeshVertex{ctx.X(cx + dx * t), ctx.Y(cy + dy * t), color};
@@ -54,7 +57,7 @@ void Image::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
   const Sprite& pic = activeSprite();
   if (type == Type::Filled && fillMethod == FillMethod::Radial360 && fill < 1) {
     // Radial wipes are drawn as a pie in the image's colour (cooldown overlays).
-    ctx.backend.DrawMesh(RadialPie(rect, fill, fillFromStart, Color::White(), ctx),
+    ctx.backend.DrawMesh(RadialPie(rect, fill, fillFromStart, radialRound, Color::White(), ctx),
                          Affine2D::Identity(), tint);
     return;
   }

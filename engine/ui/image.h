@@ -21,6 +21,8 @@ class Image : public Graphic {
   // Horizontal: fill from the left (true) or right; vertical: from the bottom (true) or top;
   // radial: clockwise from the top (true) or counter-clockwise.
   bool fillFromStart = true;
+  // Radial wipes reach the rectangle's corners, or only its inscribed ellipse (round buttons).
+  bool radialRound = false;
 
   const Sprite& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
   void DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) override;

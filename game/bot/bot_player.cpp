@@ -8,19 +8,50 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/data/data_script.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/detector_collision.h"
 #include "game/fighter/health.h"
+#include "game/fighter/kunai_button.h"
 #include "game/fighter/move_script.h"
+#include "game/fighter/throw_script.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
 #include "game/services/platform.h"
+#include "game/skills/abstract_button_skill.h"
+#include "game/skills/controller_use_skill.h"
 
 namespace dash::game {
 namespace {
 // A human needs a moment between two taps; so does the bot.
 constexpr int kFramesBetweenTaps = 6;
 constexpr float kEnemyHalfWidth = 0.35f;
+// How far the techniques are worth casting: a side technique for a group or for an enemy the dash
+// cannot reach yet, the two-sided one when the fighter is hemmed in.
+constexpr float kTechniqueReach = 6.5f;
+constexpr float kTwoSideReach = 3.2f;
+constexpr float kKunaiReach = 9;
+
+// The enemies on each side of the fighter within `reach`, and the nearest distance on each side.
+struct Street {
+  int left = 0, right = 0;
+  float nearestLeft = 1e9f, nearestRight = 1e9f;
+};
+Street Look(Runtime& runtime, float fighterX, float reach) {
+  Street s;
+  for (GameObject* e : runtime.FindGameObjectsWithTag("Enemy")) {
+    float dx = e->transform().position().x - fighterX;
+    if (std::abs(dx) > reach) continue;
+    if (dx < 0) {
+      ++s.left;
+      s.nearestLeft = std::min(s.nearestLeft, -dx);
+    } else {
+      ++s.right;
+      s.nearestRight = std::min(s.nearestRight, dx);
+    }
+  }
+  return s;
+}
 
 int FieldInt(const std::string& line, const char* key) {
   std::string k = std::string("\"") + key + "\":";
@@ -48,6 +79,61 @@ void BotPlayer::Tap(Runtime& runtime, float x, float y) {
   runtime.input().QueueTap({x, y});
   cooldownFrames_ = kFramesBetweenTaps;
   ++stats_.taps;
+}
+
+bool BotPlayer::Press(Runtime& runtime, const char* name) {
+  GameObject* o = runtime.Find(name);
+  if (!o || !o->activeInHierarchy()) return false;
+  auto* rect = o->GetComponent<RectTransform>();
+  if (!rect) return false;
+  Vec2 at = runtime.System<UiSystem>().ScreenCenterOf(*rect);
+  Tap(runtime, at.x, at.y);
+  return true;
+}
+
+// A ready technique whose side has a group, or an enemy the dash cannot reach yet.
+bool BotPlayer::UseTechnique(Runtime& runtime, float fighterX, float dashReach) {
+  auto ready = [&](const char* name) {
+    GameObject* o = runtime.Find(name);
+    auto* b = o ? o->GetComponent<AbstractButtonSkill>() : nullptr;
+    return b && b->isActive && b->CanUseSkill();
+  };
+  auto press = [&](const char* name) {
+    if (!Press(runtime, name)) return false;
+    ++stats_.techniques;
+    return true;
+  };
+  Street close = Look(runtime, fighterX, kTwoSideReach);
+  if (close.left + close.right >= 2 && ready("ButtonSkill2Side")) return press("ButtonSkill2Side");
+  Street near = Look(runtime, fighterX, kTechniqueReach);
+  for (bool right : {near.right >= near.left, near.right < near.left}) {
+    int count = right ? near.right : near.left;
+    float nearest = right ? near.nearestRight : near.nearestLeft;
+    if (count == 0 || (count < 2 && nearest <= dashReach)) continue;
+    const char* const rightButtons[] = {"ButtonSkill2Right", "ButtonSkill1Right"};
+    const char* const leftButtons[] = {"ButtonSkill2Left", "ButtonSkill1Left"};
+    for (const char* name : right ? rightButtons : leftButtons) {
+      if (ready(name)) return press(name);
+    }
+  }
+  return false;
+}
+
+// A kunai (or the teleport that spends one) for the nearest enemy beyond the dash.
+bool BotPlayer::UseKunai(Runtime& runtime, float fighterX, float dashReach) {
+  if (DataScript::Instance && DataScript::Instance->GetKunai() <= 0) return false;
+  if (ThrowScript::Instance && !ThrowScript::Instance->canThrow) return false;
+  Street far = Look(runtime, fighterX, kKunaiReach);
+  const bool right = far.nearestRight <= far.nearestLeft;
+  const float nearest = right ? far.nearestRight : far.nearestLeft;
+  if (nearest > kKunaiReach || nearest <= dashReach) return false;
+  const char* name = right ? "KunaiRight" : "KunaiLeft";
+  GameObject* o = runtime.Find(name);
+  auto* button = o ? o->GetComponent<KunaiButton>() : nullptr;
+  if (!button || !button->isActive || !button->CanUseKunai()) return false;
+  if (!Press(runtime, name)) return false;
+  ++stats_.kunai;
+  return true;
 }
 
 // Presses the first visible, usable button whose object has one of the given names.
@@ -103,6 +189,12 @@ void BotPlayer::Think(Runtime& runtime) {
       nearest = e;
     }
   }
+  if (options_.techniques) {
+    const bool busy = ControllerUseSkill::Instance && ControllerUseSkill::Instance->IsUsingOneSkill();
+    if (!busy && (UseTechnique(runtime, fighterX, reach) || UseKunai(runtime, fighterX, reach))) {
+      return;
+    }
+  }
   if (!nearest || best > reach) return;
   const float w = static_cast<float>(runtime.input().screenWidth());
   const float h = static_cast<float>(runtime.input().screenHeight());
@@ -111,12 +203,14 @@ void BotPlayer::Think(Runtime& runtime) {
 }
 
 std::string BotPlayer::SummaryJson(uint64_t frames, double simulatedPerRealSecond) const {
-  char buf[320];
+  char buf[400];
   std::snprintf(buf, sizeof buf,
                 "{\"score\":%d,\"level\":%d,\"kills\":%d,\"deaths\":%d,\"coins\":%d,\"taps\":%d,"
-                "\"frames\":%llu,\"simulated_per_real_second\":%.1f}",
+                "\"techniques\":%d,\"kunai\":%d,\"frames\":%llu,"
+                "\"simulated_per_real_second\":%.1f}",
                 stats_.score, stats_.levelReached, stats_.kills, stats_.deaths, stats_.coins,
-                stats_.taps, static_cast<unsigned long long>(frames), simulatedPerRealSecond);
+                stats_.taps, stats_.techniques, stats_.kunai, static_cast<unsigned long long>(frames),
+                simulatedPerRealSecond);
   return buf;
 }
 

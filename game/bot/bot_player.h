@@ -15,6 +15,13 @@ namespace dash::game {
 // closes the full-screen ads that come in between.
 class BotPlayer {
  public:
+  struct Options {
+    // Use the technique buttons and the kunai when they are ready and the street asks for them.
+    bool techniques = true;
+  };
+  BotPlayer() = default;
+  explicit BotPlayer(Options options) : options_(options) {}
+
   // Decides this frame's taps; called after every frame.
   void Think(Runtime& runtime);
 
@@ -25,6 +32,8 @@ class BotPlayer {
     int deaths = 0;
     int coins = 0;          // coins picked up
     int taps = 0;
+    int techniques = 0;     // technique buttons pressed
+    int kunai = 0;          // kunai buttons pressed
   };
   const Stats& stats() const { return stats_; }
   // Counts what the game reports (kills, deaths, pickups, levels) from its event trace.
@@ -34,7 +43,12 @@ class BotPlayer {
  private:
   bool HandleMenus(Runtime& runtime);
   void Tap(Runtime& runtime, float x, float y);
+  // Presses the widget named `name` when it is on screen.
+  bool Press(Runtime& runtime, const char* name);
+  bool UseTechnique(Runtime& runtime, float fighterX, float dashReach);
+  bool UseKunai(Runtime& runtime, float fighterX, float dashReach);
 
+  Options options_;
   Stats stats_;
   int cooldownFrames_ = 0;
 };

@@ -29,15 +29,17 @@
 #include "game/items/item_drop.h"
 #include "game/items/item_script.h"
 #include "game/items/mana_item.h"
+#include "game/kits/gavrel_attack.h"
+#include "game/kits/gavrel_move.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/fighter_description.h"
 #include "game/scenes/follow_x.h"
 #include "game/scenes/game_interface.h"
 #include "game/scenes/game_layers.h"
+#include "game/scenes/kits/kit_parts.h"
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_tracer.h"
 #include "game/scenes/street_layout.h"
-#include "game/scenes/kits/kit_parts.h"
 #include "game/skills/controller_use_skill.h"
 #include "game/skills/skill1.h"
 #include "game/skills/skill2.h"
@@ -68,8 +70,8 @@ Prefab ThrownKunaiTemplate() {
           }};
 }
 
-// Every fighter scene holds the three casting components, used or not: the boss arrival cancels
-// all three.
+// Every fighter scene holds the three casting components, used or not: the boss arrival cancels all
+// three.
 void AddMissingCastingBases(GameObject& f) {
   if (!f.GetComponent<Skill1>()) f.AddComponent<Skill1>();
   if (!f.GetComponent<Skill2>()) f.AddComponent<Skill2>();
@@ -94,13 +96,15 @@ GameObject& BuildFighter(Runtime& rt, const FighterDescription& d, const KitPart
 
   f.AddComponent<DirectionControl>().currentDirection = d.startDirection;
   f.AddComponent<DetectorCollision>().startDirection = d.startDirection;
-  auto& attack = f.AddComponent<AttackScript>();
+  AttackScript& attack =
+      kit.teleportStrike ? f.AddComponent<GavrelAttack>() : f.AddComponent<AttackScript>();
   attack.minTypeAttack = d.minTypeAttack;
   attack.maxTypeAttack = d.maxTypeAttack;
   attack.hit_delayTime = d.hit_delayTime;
   attack.miss_delayTime = d.miss_delayTime;
   attack.attackLength = d.attackLength;
-  MoveScript& move = f.AddComponent<MoveScript>();
+  MoveScript& move =
+      kit.teleportStrike ? f.AddComponent<GavrelMove>() : f.AddComponent<MoveScript>();
   move.distanceMove = d.distanceMove;
   f.AddComponent<Health>().nameState = "Die";
   f.AddComponent<FlickerEffect>();
@@ -165,8 +169,7 @@ void BuildStreet(Runtime& rt, Transform& fighter) {
   generator.player = &fighter;
   generator.backGroundY = L::kGroundY - art::kStreetGroundY;
   for (float x : {-art::kStreetTileWidth, 0.0f, art::kStreetTileWidth}) {
-    generator.currentBackgrounds.push_back(
-        &rt.Instantiate(tile, {x, generator.backGroundY, 0}));
+    generator.currentBackgrounds.push_back(&rt.Instantiate(tile, {x, generator.backGroundY, 0}));
   }
 }
 
@@ -232,6 +235,7 @@ void BuildFighterScene(Runtime& rt, const FighterDescription& d) {
   controller.set_tag("GameController");
   auto& run = controller.AddComponent<GameManagerTest>();
   GameInterface ui = BuildGameInterface(rt, run, kit, d);
+  if (kit.buildInterface) kit.buildInterface(rt, fighter, ui.root->transform());
   auto& holder = rt.CreateObject("ControllerPanelHolder").AddComponent<ControllerPanelHolder>();
   holder.controllPanel = ui.controlPanel;
 }

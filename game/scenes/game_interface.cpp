@@ -19,6 +19,7 @@
 #include "game/flow/game_over_panel_script.h"
 #include "game/items/btn_health_item.h"
 #include "game/items/btn_mana_item.h"
+#include "game/kits/gavrel_kunai_button.h"
 #include "game/scenes/continue_offer_gate.h"
 #include "game/scenes/fighter_description.h"
 #include "game/scenes/kits/kit_parts.h"
@@ -111,10 +112,10 @@ void BuildHud(Runtime& rt, GameManagerTest& run, Transform& root, Transform& con
   health.isPlayer = true;
   Icon(rt, "HeartIcon", bar.transform(), {0, 0.5f}, {18, 0}, 44, art::HeartIcon());
 
-  // Pause, in the bottom corner: presses are never taken from the game, and the strike ignores
-  // the bottom fifth of the screen, so a tap on pause cannot also start a dash.
-  GameObject& pause = UiStyle::IconButton(rt, controls, {1, 0}, {-24, 24}, 84, art::PauseIcon(),
-                                          UiStyle::kBlue);
+  // Pause, in the bottom corner: presses are never taken from the game, and the strike ignores the
+  // bottom fifth of the screen, so a tap on pause cannot also start a dash.
+  GameObject& pause =
+      UiStyle::IconButton(rt, controls, {1, 0}, {-24, 24}, 84, art::PauseIcon(), UiStyle::kBlue);
   pause.set_name("Pause");
   pause.GetComponent<RectTransform>()->pivot = {1, 0};
   OnClick(pause, [&run] { run.Pause(); });
@@ -132,8 +133,8 @@ GameObject& PanelButton(Runtime& rt, Transform& panel, const std::string& name, 
 
 // A kunai button with its cooldown veil: a dark disc over the face whose top edge sinks as the
 // cooldown runs out (a vertical fill keeps the disc's round outline).
-void KunaiThrowButton(Runtime& rt, Transform& panel, const std::string& name, float x,
-                      bool right) {
+template <class ButtonClass>
+void KunaiThrowButton(Runtime& rt, Transform& panel, const std::string& name, float x, bool right) {
   constexpr float kDiameter = 108;
   GameObject& button = PanelButton(rt, panel, name, x, kDiameter, art::KunaiIcon(), UiStyle::kRed);
   Icon(rt, "SideArrow", button.transform(), {right ? 1.0f : 0.0f, 0.5f}, {right ? 6.0f : -6.0f, 0},
@@ -147,7 +148,7 @@ void KunaiThrowButton(Runtime& rt, Transform& panel, const std::string& name, fl
   fill.fillMethod = Image::FillMethod::Vertical;
   fill.fillAmount = 0;
   fill.raycastTarget = false;
-  auto& kunai = button.AddComponent<KunaiButton>();
+  KunaiButton& kunai = button.AddComponent<ButtonClass>();
   kunai.foreGround = &fill;
   if (right) {
     OnClick(button, [&kunai] { kunai.ThrowRight(); });
@@ -156,19 +157,15 @@ void KunaiThrowButton(Runtime& rt, Transform& panel, const std::string& name, fl
   }
 }
 
-// A technique button: its glyph, an arrow for the side it casts to (none for a two-sided one)
-// and a dark overlay that sweeps round like a clock hand as the cooldown runs out.
+// A technique button: its glyph, an arrow for the side it casts to (none for a two-sided one) and a
+// dark overlay that sweeps round like a clock hand as the cooldown runs out.
 template <class ButtonClass>
 GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& name, float x,
                             const KitButton& kind, int side, float coolTimeMax) {
-  constexpr float kDiameter = 104;
+  constexpr float kDiameter = 96;
   GameObject& button =
       PanelButton(rt, panel, name, x, kDiameter, kind.icon ? kind.icon() : Sprite{},
                   kind.slot == TechniqueSlot::kTwoSide ? UiStyle::kViolet : UiStyle::kBlue);
-  if (side != 0) {
-    Icon(rt, "SideArrow", button.transform(), {side > 0 ? 1.0f : 0.0f, 0.5f},
-         {side > 0 ? 4.0f : -4.0f, 0}, 34, art::ArrowIcon(side > 0));
-  }
   GameObject& wipe = rt.CreateObject("Cooldown", &button.transform());
   wipe.AddComponent<RectTransform>().Stretch();
   Image& fill = wipe.AddComponent<Image>();
@@ -176,8 +173,14 @@ GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& na
   fill.color = UiStyle::kInk.WithAlpha(0.66f);
   fill.type = Image::Type::Filled;
   fill.fillMethod = Image::FillMethod::Radial360;
+  fill.radialRound = true;
   fill.fillAmount = 0;
   fill.raycastTarget = false;
+  if (side != 0) {
+    // Straddling the rim, so it stays clear of the next button.
+    Icon(rt, "SideArrow", button.transform(), {side > 0 ? 1.0f : 0.0f, 0.5f}, {0, 0}, 28,
+         art::ArrowIcon(side > 0));
+  }
   auto& skill = button.AddComponent<ButtonClass>();
   skill.foreGround = &fill;
   skill.coolTimeMax = coolTimeMax;
@@ -185,8 +188,8 @@ GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& na
   return button;
 }
 
-// The kit's technique buttons, left to right: first technique left, second left, two-sided,
-// second right, first right; evenly spaced about the middle of the panel.
+// The kit's technique buttons, left to right: first technique left, second left, two-sided, second
+// right, first right; evenly spaced about the middle of the panel.
 std::vector<GameObject*> BuildTechniqueButtons(Runtime& rt, Transform& panel, const KitParts& kit,
                                                const FighterDescription& fighter) {
   using Make = GameObject& (*)(Runtime&, Transform&, const std::string&, float, const KitButton&,
@@ -228,10 +231,10 @@ std::vector<GameObject*> BuildTechniqueButtons(Runtime& rt, Transform& panel, co
   return buttons;
 }
 
-// An item button with its count in a badge at the lower right; the label carries `countTag`,
-// which the fighter's item counter looks for.
-GameObject& ItemButton(Runtime& rt, Transform& panel, const std::string& name, float x,
-                       Sprite icon, Color body, const std::string& countTag) {
+// An item button with its count in a badge at the lower right; the label carries `countTag`, which
+// the fighter's item counter looks for.
+GameObject& ItemButton(Runtime& rt, Transform& panel, const std::string& name, float x, Sprite icon,
+                       Color body, const std::string& countTag) {
   constexpr float kDiameter = 92;
   GameObject& button = PanelButton(rt, panel, name, x, kDiameter, std::move(icon), body);
   const Vec2 badgeSize{46, 38};
@@ -247,8 +250,10 @@ GameObject& ItemButton(Runtime& rt, Transform& panel, const std::string& name, f
 
 // The control panel's own buttons: kunai to each side at the outer edges, the items inside them;
 // the middle stays free for the technique buttons, the far right corner for pause.
-void BuildControlButtons(Runtime& rt, Transform& panel) {
-  KunaiThrowButton(rt, panel, "KunaiLeft", 84, false);
+void BuildControlButtons(Runtime& rt, Transform& panel, bool teleport) {
+  auto kunaiButton =
+      teleport ? &KunaiThrowButton<GavrelKunaiButton> : &KunaiThrowButton<KunaiButton>;
+  kunaiButton(rt, panel, "KunaiLeft", 84, false);
   GameObject& health = ItemButton(rt, panel, "HealthItemButton", 214, art::HeartIcon(),
                                   UiStyle::kGreen, "HealthButton");
   auto& useHealth = health.AddComponent<Btn_HealthItem>();
@@ -257,15 +262,15 @@ void BuildControlButtons(Runtime& rt, Transform& panel) {
                                 UiStyle::kViolet, "ManaButton");
   auto& useMana = mana.AddComponent<Btn_ManaItem>();
   OnClick(mana, [&useMana] { useMana.Use(); });
-  KunaiThrowButton(rt, panel, "KunaiRight", 1074, true);
+  kunaiButton(rt, panel, "KunaiRight", 1074, true);
 }
 
 void BuildPausePanel(Runtime& rt, GameManagerTest& run, Transform& root) {
   GameObject& panel = Veil(rt, "PausePanel", root, 0.55f);
   GameObject& box = UiStyle::PanelWidget(rt, panel.transform(), kCentre, {0, 0}, {520, 340});
   Label(rt, "PausedTitle", box.transform(), kTop, {0, -36}, {460, 70}, "PAUSED", 54);
-  GameObject& resume = UiStyle::CaptionButton(rt, box.transform(), kCentre, {-120, -50},
-                                              {200, 90}, "Resume", UiStyle::kGreen);
+  GameObject& resume = UiStyle::CaptionButton(rt, box.transform(), kCentre, {-120, -50}, {200, 90},
+                                              "Resume", UiStyle::kGreen);
   resume.set_name("Resume");
   OnClick(resume, [&run] { run.Resume(); });
   GameObject& quit = UiStyle::CaptionButton(rt, box.transform(), kCentre, {120, -50}, {200, 90},
@@ -284,14 +289,14 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
   over.set_name("GameOverPanel");
   Label(rt, "GameOverTitle", over.transform(), kTop, {0, -34}, {560, 80}, "GAME OVER", 64);
   Label(rt, "ScoreCaption", over.transform(), kCentre, {-150, 80}, {260, 40}, "SCORE", 28);
-  run.gameOver_score = &Label(rt, "FinalScore", over.transform(), kCentre, {-150, 30}, {260, 64},
-                              "0", 56);
+  run.gameOver_score =
+      &Label(rt, "FinalScore", over.transform(), kCentre, {-150, 30}, {260, 64}, "0", 56);
   Label(rt, "BestCaption", over.transform(), kCentre, {150, 80}, {260, 40}, "BEST", 28);
-  run.gameOver_highScore = &Label(rt, "BestScore", over.transform(), kCentre, {150, 30},
-                                  {260, 64}, "0", 56);
+  run.gameOver_highScore =
+      &Label(rt, "BestScore", over.transform(), kCentre, {150, 30}, {260, 64}, "0", 56);
   auto& overScript = over.AddComponent<GameOverPanelScript>();
-  GameObject& replay = UiStyle::CaptionButton(rt, over.transform(), kCentre, {-140, -90},
-                                              {230, 90}, "Replay", UiStyle::kGreen);
+  GameObject& replay = UiStyle::CaptionButton(rt, over.transform(), kCentre, {-140, -90}, {230, 90},
+                                              "Replay", UiStyle::kGreen);
   replay.set_name("Replay");
   auto& replayScript = replay.AddComponent<ButtonScript>();
   OnClick(replay, [&replayScript] { replayScript.RePlay(); });
@@ -313,8 +318,8 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
                                          UiStyle::kPanelLight);
   Label(rt, "RewardQuestion", ask.transform(), kTop, {0, -40}, {500, 110},
         "Watch a short video\nto double this run's coins?", 32);
-  GameObject& watch = UiStyle::CaptionButton(rt, ask.transform(), kCentre, {-110, -70},
-                                             {190, 80}, "Watch", UiStyle::kGreen);
+  GameObject& watch = UiStyle::CaptionButton(rt, ask.transform(), kCentre, {-110, -70}, {190, 80},
+                                             "Watch", UiStyle::kGreen);
   OnClick(watch, [&overScript] { overScript.ClickYes(); });
   GameObject& skip = UiStyle::CaptionButton(rt, ask.transform(), kCentre, {110, -70}, {190, 80},
                                             "No thanks", UiStyle::kRed);
@@ -328,13 +333,13 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
   offer.set_name("ContinuePanel");
   Label(rt, "ContinueTitle", offer.transform(), kTop, {0, -34}, {540, 70}, "CONTINUE?", 56);
   auto& cont = offer.AddComponent<ContinuePanel>();
-  cont.message1 = &Label(rt, "Lives", offer.transform(), kCentre, {0, 40}, {540, 50},
-                         "You have 0", 34);
+  cont.message1 =
+      &Label(rt, "Lives", offer.transform(), kCentre, {0, 40}, {540, 50}, "You have 0", 34);
   Label(rt, "LivesNote", offer.transform(), kCentre, {0, -4}, {540, 40},
         "lives. Spend one to keep this run's score.", 24, TextAlign::Center, false);
   cont.gameOverGroup = &over;
-  GameObject& yes = UiStyle::CaptionButton(rt, offer.transform(), kCentre, {-120, -100},
-                                           {200, 90}, "Yes", UiStyle::kGreen);
+  GameObject& yes = UiStyle::CaptionButton(rt, offer.transform(), kCentre, {-120, -100}, {200, 90},
+                                           "Yes", UiStyle::kGreen);
   yes.set_name("Yes");
   // Keep the run's score through the reload: the game-over step cleared the carried score.
   OnClick(yes, [&run, &cont] {
@@ -367,7 +372,7 @@ GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run, const KitPar
   GameObject& panel = rt.CreateObject("ControlPanel", &controls.transform());
   panel.AddComponent<RectTransform>().Anchor({0.5f, 0}).Size({1280, 144});
   panel.AddComponent<ControlPanel>();
-  BuildControlButtons(rt, panel.transform());
+  BuildControlButtons(rt, panel.transform(), kit.teleportStrike);
   std::vector<GameObject*> techniques = BuildTechniqueButtons(rt, panel.transform(), kit, fighter);
   if (auto* mana = panel.GetComponentInChildren<Btn_ManaItem>()) mana->buttons = techniques;
 

@@ -10,6 +10,7 @@ namespace dash {
 struct AnimatorController;
 class GameObject;
 class Runtime;
+class Transform;
 }  // namespace dash
 
 namespace dash::game {
@@ -17,8 +18,8 @@ namespace art {
 class FighterRig;
 }  // namespace art
 
-// The technique buttons of the control panel. The first and second techniques have one button
-// per side; the two-sided technique has one.
+// The technique buttons of the control panel. The first and second techniques have one button per
+// side; the two-sided technique has one.
 enum class TechniqueSlot { kSkill1, kSkill2, kTwoSide };
 
 struct KitButton {
@@ -34,6 +35,8 @@ struct KitParts {
   std::function<void(art::FighterRig&)> setMotions;
   // Its casting components (replacing the plain ones for its slots) and the objects they show.
   std::function<void(Runtime&, GameObject& fighter, const FighterDescription&)> build;
+  // What it shows on the in-run interface (under `root`, the canvas), once that is built.
+  std::function<void(Runtime&, GameObject& fighter, Transform& root)> buildInterface;
   std::vector<KitButton> buttons;
   // The strike, dash and kunai buttons are the teleport-strike variants.
   bool teleportStrike = false;

@@ -33,7 +33,7 @@ struct BotRun {
   BotPlayer bot;
   std::vector<std::string> trace;
 
-  explicit BotRun(uint64_t seed) : world(seed) {
+  explicit BotRun(uint64_t seed, BotPlayer::Options options = {}) : world(seed), bot(options) {
     // The game state outlives scenes and runtimes, as in the app; each run starts from scratch.
     GameManager::Instance()->gameState = GameState::NullState;
     EventTrace::SetSink([this](const std::string& line) {
@@ -89,14 +89,36 @@ TEST(BotRun, TwoMinutesAdvanceLevelsCountEveryKillOnceAndSaveWhatWasEarned) {
   ASSERT_TRUE(GameManagerTest::instance);
   EXPECT_GE(GameManagerTest::instance->score, 1);
 
-  // Kunai picked up in the run are in the store at once; the run's coins wait for replay or quit.
+  // Kunai picked up or thrown in the run are in the store at once; the run's coins wait for
+  // replay or quit.
   int kunaiPicked = 0;
   for (const auto& l : run.trace) {
     if (Is(l, "pickup") && l.find("\"kind\":\"kunai\"") != std::string::npos) {
       kunaiPicked += Field(l, "value");
     }
   }
-  EXPECT_EQ(DataScript::Instance->GetKunai(), kunaiBefore + kunaiPicked);
+  EXPECT_EQ(DataScript::Instance->GetKunai(),
+            kunaiBefore + kunaiPicked - run.Count("kunai_thrown"));
+}
+
+TEST(BotRun, TechniquesAndKunaiScoreMoreThanStrikesAloneOnTheSameStreet) {
+  int withTechniques = 0, strikesOnly = 0, techniquesUsed = 0;
+  {
+    BotRun run(1);
+    run.Play(120);
+    withTechniques = run.bot.stats().score;
+    techniquesUsed = run.Count("technique_started");
+    EXPECT_GT(run.Count("kunai_thrown"), 0);
+    EXPECT_GT(run.Count("technique_kill"), 0);
+  }
+  {
+    BotRun run(1, {.techniques = false});
+    run.Play(120);
+    strikesOnly = run.bot.stats().score;
+    EXPECT_EQ(run.Count("technique_started"), 0);
+  }
+  EXPECT_GT(techniquesUsed, 5);
+  EXPECT_GT(withTechniques, strikesOnly);
 }
 
 std::vector<std::string> TraceOf(uint64_t seed, float seconds) {

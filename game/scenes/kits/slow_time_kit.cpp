@@ -1,0 +1,112 @@
+// A two-sided technique that slows the whole world for a few seconds while the fighter keeps
+// its own pace; a countdown at the top of the screen shows the seconds left and ends it.
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/art/fighter_rig.h"
+#include "game/art/slow_time_aura_art.h"
+#include "game/art/technique_icons.h"
+#include "game/art/ui_style.h"
+#include "game/fighter/attack_script.h"
+#include "game/fighter/counter_script.h"
+#include "game/fighter/flicker_effect.h"
+#include "game/fighter/mediator.h"
+#include "game/fighter/move_script.h"
+#include "game/kits/veyl_skill.h"
+#include "game/scenes/kits/kit_parts.h"
+
+namespace dash::game {
+namespace {
+
+// Time runs half as fast for everyone but the fighter, for five counted seconds.
+constexpr float kRate = 2;
+constexpr int kCountFrom = 6;
+
+void AddStates(AnimatorController& c) {
+  c.State("Veyl", 0.9f)
+      .Event(0.1f, "StartUseVeyl")
+      .Event(0.3f, "VeylEffect")
+      .Event(0.8f, "FinishVeyl");
+}
+
+void SetMotions(art::FighterRig& rig) { rig.SetMotion("Veyl", art::Motion::kSeal); }
+
+void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
+  auto& veyl = f.AddComponent<VeylSkill>();
+  veyl.nameState = "Veyl";
+  veyl.delayToReturnIdle = 0.15f;
+  GameObject& aura = rt.CreateObject("SlowTimeAura", &f.transform());
+  AnimatorController c;
+  art::AddSlowTimeAuraStates(c);
+  aura.AddComponent<Animator>(std::move(c).Share());
+  aura.AddComponent<art::SlowTimeAuraArt>();
+  aura.SetActive(false);
+  veyl.veylEffect = &aura;
+
+  auto& mediator = f.AddComponent<Mediator>();
+  mediator.attackScript = f.GetComponent<AttackScript>();
+  mediator.moveScript = f.GetComponent<MoveScript>();
+  mediator.flickerEffect = f.GetComponent<FlickerEffect>();
+  mediator.veylSkill = &veyl;
+  mediator.miss = mediator.attackScript ? mediator.attackScript->missAnimation : nullptr;
+  mediator.rate = kRate;
+}
+
+// The violet tint over the street and the countdown under the score.
+void BuildInterface(Runtime& rt, GameObject& f, Transform& root) {
+  auto* veyl = f.GetComponent<VeylSkill>();
+  auto* mediator = f.GetComponent<Mediator>();
+  if (!veyl || !mediator) return;
+
+  GameObject& tint = rt.CreateObject("SlowTimeTint", &root);
+  tint.AddComponent<RectTransform>().Stretch();
+  Image& tintImage = tint.AddComponent<Image>();
+  tintImage.sprite = art::SlowTimeTint();
+  tintImage.preserveAspect = false;
+  tintImage.raycastTarget = false;
+  tint.transform().SetAsFirstSibling();  // under the rest of the interface
+  tint.SetActive(false);
+  veyl->redBackground = &tint;
+
+  GameObject& counter = rt.CreateObject("SlowTimeCountdown", &root);
+  counter.AddComponent<RectTransform>().Anchor({0.5f, 1}).At({0, -150}).Size({220, 90});
+  GameObject& glass = rt.CreateObject("Hourglass", &counter.transform());
+  glass.AddComponent<RectTransform>().Anchor({0, 0.5f}).At({10, 0}).Size({64, 64});
+  Image& glassImage = glass.AddComponent<Image>();
+  glassImage.sprite = art::TechniqueIcon(art::TechniqueGlyph::kSlowTime);
+  glassImage.raycastTarget = false;
+  GameObject& number = rt.CreateObject("Seconds", &counter.transform());
+  number.AddComponent<RectTransform>().Anchor({0.5f, 0.5f}).At({30, 0}).Size({140, 90});
+  Text& text = number.AddComponent<Text>(std::to_string(kCountFrom), 72);
+  text.bold = true;
+  text.color = art::UiStyle::kCream;
+  text.shadow = Color::Black().WithAlpha(0.55f);
+
+  auto& count = counter.AddComponent<CounterScript>();
+  count.time = &text;
+  count.duration = kCountFrom;
+  count.effect = &glass;
+  count.redBackground = &tint;
+  count.veylSkill = veyl;
+  counter.SetActive(false);
+  mediator->counter = &counter;
+}
+
+}  // namespace
+
+KitParts SlowTimeKit() {
+  KitParts kit;
+  kit.addStates = AddStates;
+  kit.setMotions = SetMotions;
+  kit.build = Build;
+  kit.buildInterface = BuildInterface;
+  kit.buttons = {
+      {TechniqueSlot::kTwoSide, [] { return art::TechniqueIcon(art::TechniqueGlyph::kSlowTime); }},
+  };
+  return kit;
+}
+
+}  // namespace dash::game

@@ -1,0 +1,105 @@
+// A second technique: the fighter seals, vanishes, dashes to its facing side, kicks every enemy in
+// reach into the air and, when the kick hit, drops back in from above with a ground blast.
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/art/fighter_rig.h"
+#include "game/art/fire_bomb_art.h"
+#include "game/art/ground_blast_art.h"
+#include "game/art/technique_icons.h"
+#include "game/kits/fennick_skill3.h"
+#include "game/kits/fennick_skill_end_object.h"
+#include "game/scenes/kits/kit_objects.h"
+#include "game/scenes/kits/kit_parts.h"
+#include "game/skills/one_time_effect.h"
+
+namespace dash::game {
+namespace {
+
+// How high above the fighter the landing starts its fall.
+constexpr float kDropHeight = 5;
+
+void AddStates(AnimatorController& c) {
+  c.State("Fennick3", 0.3f)
+      .Event(0.02f, "Start3Gate")
+      .Event(0.05f, "MakeSealSound")
+      .Event(0.28f, "Step1");
+  c.State("FennickDissappear", 0.3f).Event(0.2f, "Step2");
+  c.State("FennickKick", 0.5f)
+      .Event(0.22f, "CastKickAttack")
+      .Event(0.25f, "MakeSound")
+      .Event(0.5f, "FinishFennickSkill2");
+  c.State("Dissappear", 0.3f);
+  c.State("Skill3JumpOut", 0.45f)
+      .Event(0.3f, "EnableCanGetHit")
+      .Event(0.45f, "FinishFennickSkill2");
+}
+
+void SetMotions(art::FighterRig& rig) {
+  rig.SetMotion("Fennick3", art::Motion::kSeal);
+  rig.SetMotion("FennickDissappear", art::Motion::kVanish);
+  rig.SetMotion("FennickKick", art::Motion::kFlyingKick);
+  rig.SetMotion("Dissappear", art::Motion::kVanish);
+  rig.SetMotion("Skill3JumpOut", art::Motion::kJumpOut);
+}
+
+// The blast on the ground where the fighter lands: a child at its feet that hides itself when its
+// clip ends.
+GameObject& GroundBlast(Runtime& rt, GameObject& f) {
+  GameObject& blast = rt.CreateObject("GroundBlast", &f.transform());
+  AnimatorController c;
+  art::AddGroundBlastStates(c);
+  EventAtEnd(c, "Blast", "Hide");
+  blast.AddComponent<Animator>(std::move(c).Share());
+  blast.AddComponent<art::GroundBlastArt>();
+  blast.AddComponent<OneTimeEffect>();
+  blast.SetActive(false);
+  return blast;
+}
+
+// The landing: a burning comet that falls from above the fighter onto the street.
+GameObject& Landing(Runtime& rt, GameObject& f, GameObject& blast) {
+  GameObject& landing = rt.CreateObject("FennickLanding");
+  auto& body = landing.AddComponent<Rigidbody2D>();
+  body.set_gravityScale(4);
+  landing.AddComponent<BoxCollider2D>(Vec2{0.6f, 0.6f}, Vec2{}, true);
+  auto& end = landing.AddComponent<FennickSkillEndObject>();
+  end.groundExplosionEffect = &blast;
+  end.origionalPosision = &KitAnchor(rt, f, "LandingStart", {0, kDropHeight, 0});
+  GameObject& comet = rt.CreateObject("Comet", &landing.transform());
+  comet.transform().SetLocalRotation(Rotation::Euler(0, 0, -90));
+  AnimatorController c;
+  art::AddFireBombStates(c);
+  comet.AddComponent<Animator>(std::move(c).Share());
+  comet.AddComponent<art::FireBombArt>();
+  landing.SetActive(false);
+  return landing;
+}
+
+void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
+  auto& kick = f.AddComponent<FennickSkill3>();
+  kick.nameState = "Fennick3";
+  kick.actionStateName = "FennickKick";
+  kick.delayToReturnIdle = 0.15f;
+  kick.fastMoveSpeed = 22;
+  kick.distanceFastMove = 4.5f;
+  kick.fastMoveAttackLength = 0.5f;
+  kick.effect = &Landing(rt, f, GroundBlast(rt, f));
+}
+
+}  // namespace
+
+KitParts VanishKickKit() {
+  KitParts kit;
+  kit.addStates = AddStates;
+  kit.setMotions = SetMotions;
+  kit.build = Build;
+  kit.buttons = {
+      {TechniqueSlot::kSkill2, [] { return art::TechniqueIcon(art::TechniqueGlyph::kVanishKick); }},
+  };
+  return kit;
+}
+
+}  // namespace dash::game
