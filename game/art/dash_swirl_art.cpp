@@ -45,7 +45,8 @@ void Helix(MeshBuilder& b, float tail, float head, float spin, float radius, flo
     bool visible = front ? depth > -0.15f : depth <= 0.15f;
     float a0 = visible ? (front ? 0.95f : 0.4f) : 0;
     widths.push_back((front ? 0.16f : 0.1f) * shape * (0.7f + 0.3f * std::abs(depth)));
-    colors.push_back((front ? kWind : Color::Lerp(kWind, kEdge, 0.5f)).WithAlpha(a0 * fade * shape));
+    colors.push_back(
+        (front ? kWind : Color::Lerp(kWind, kEdge, 0.5f)).WithAlpha(a0 * fade * shape));
   }
   EffectPainter::Strip(b, pts, widths, colors);
 }

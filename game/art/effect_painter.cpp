@@ -81,15 +81,15 @@ void EffectPainter::Lightning(MeshBuilder& b, Vec2 from, Vec2 to, float amplitud
     // Pinned at both ends, wildest in the middle.
     float off = (i == 0 || i == segments)
                     ? 0
-                    : (Noise(seed, i) * 2 - 1) * amplitude * (0.4f + 0.6f * std::sin(f * 3.1416f));
+                    : (Noise(seed, i) * 2 - 1) * amplitude *
+                          (0.4f + 0.6f * std::sin(f * std::numbers::pi_v<float>));
     pts.push_back(from + d * f + nrm * off);
   }
   b.SetColor(color);
   b.Polyline(pts, width);
 }
 
-void EffectPainter::Flame(MeshBuilder& b, Vec2 base, Vec2 tip, float w, Color outer,
-                          Color inner) {
+void EffectPainter::Flame(MeshBuilder& b, Vec2 base, Vec2 tip, float w, Color outer, Color inner) {
   Vec2 d = tip - base;
   float len = std::hypot(d.x, d.y);
   if (len < 1e-4f || w <= 0) return;

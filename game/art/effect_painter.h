@@ -27,8 +27,8 @@ class EffectPainter {
                     std::span<const Color> colors);
   // A jagged bolt from `from` to `to`: `segments` kinks up to `amplitude` off the line, drawn
   // `width` wide, a different shape for each seed.
-  static void Lightning(MeshBuilder& b, Vec2 from, Vec2 to, float amplitude, int segments,
-                        int seed, float width, Color color);
+  static void Lightning(MeshBuilder& b, Vec2 from, Vec2 to, float amplitude, int segments, int seed,
+                        float width, Color color);
   // A flame tongue from a base (width w) to a tip, `outer` at the base edges, `inner` in the core.
   static void Flame(MeshBuilder& b, Vec2 base, Vec2 tip, float w, Color outer, Color inner);
   // A round smoke puff: a shaded body and a lit top.

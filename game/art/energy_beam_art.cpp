@@ -33,7 +33,8 @@ Mesh BeamMesh(float len, int frame, float u) {
   MeshBuilder b;
   b.SetDetailScale(110);
   const float half = EnergyBeamArt::kThickness / 2;
-  const float pulse = 1 + 0.08f * std::sin(kTau * u * 2) + 0.04f * (EffectPainter::Noise(frame) - 0.5f);
+  const float pulse =
+      1 + 0.08f * std::sin(kTau * u * 2) + 0.04f * (EffectPainter::Noise(frame) - 0.5f);
   if (len > 0.02f) {
     // Glow, body, then the white-hot core.
     Band(b, 0, len, half * 1.5f * pulse, kDeep.WithAlpha(0.45f), kDeep.WithAlpha(0));

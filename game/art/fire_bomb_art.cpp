@@ -33,7 +33,8 @@ Vec2 Dir(float degrees) { return {std::cos(degrees * kRad), std::sin(degrees * k
 Mesh FlyMesh(int frame, float u) {
   MeshBuilder b;
   b.SetDetailScale(140);
-  const float r = FireBombArt::kBallRadius * 0.92f * (1 + 0.06f * (EffectPainter::Noise(frame) - 0.5f));
+  const float r =
+      FireBombArt::kBallRadius * 0.92f * (1 + 0.06f * (EffectPainter::Noise(frame) - 0.5f));
   EffectPainter::Glow(b, {0, 0}, r * 1.8f, kOrange.WithAlpha(0.38f));
   // A comet tail of fire behind the ball, hotter layers inside shorter ones.
   struct Layer {
@@ -160,8 +161,8 @@ Mesh ExplosionMesh(float u) {
     const float w = 0.45f * (1 - e) + 0.12f;
     EffectPainter::GradientRing(b, {0, 0}, radius - w, radius - w * 0.4f, kYellow.WithAlpha(0),
                                 kYellow.WithAlpha(ringAlpha), 64);
-    EffectPainter::GradientRing(b, {0, 0}, radius - w * 0.4f, radius,
-                                kOrange.WithAlpha(ringAlpha), kRed.WithAlpha(0), 64);
+    EffectPainter::GradientRing(b, {0, 0}, radius - w * 0.4f, radius, kOrange.WithAlpha(ringAlpha),
+                                kRed.WithAlpha(0), 64);
   }
   // The fireball swells fast, then burns down into the smoke.
   const float k = Clamp01((u - 0.03f) / 0.62f);
@@ -219,8 +220,7 @@ void FireBombArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
     DrawLocal(ctx, Cached(Key(1, m.frames, m.frame), [&] { return ExplosionMesh(m.sampledU()); }));
     return;
   }
-  DrawLocal(ctx,
-            Cached(Key(0, m.frames, m.frame), [&] { return FlyMesh(m.frame, m.sampledU()); }));
+  DrawLocal(ctx, Cached(Key(0, m.frames, m.frame), [&] { return FlyMesh(m.frame, m.sampledU()); }));
 }
 
 void AddFireBombStates(AnimatorController& c) {

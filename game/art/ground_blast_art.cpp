@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "game/art/effect_painter.h"
@@ -59,8 +60,8 @@ Mesh BlastMesh(float u) {
   const float crackAlpha = 1 - Clamp01((u - 0.6f) / 0.4f);
   const float heat = 1 - Clamp01(u / 0.55f);
   for (int i = 0; i < 6; ++i) {
-    Crack(b, i, i % 2 ? 1.0f : -1.0f, grow * (0.7f + 0.3f * EffectPainter::Noise(i, 4)),
-          crackAlpha, heat);
+    Crack(b, i, i % 2 ? 1.0f : -1.0f, grow * (0.7f + 0.3f * EffectPainter::Noise(i, 4)), crackAlpha,
+          heat);
   }
   // The flat shock ring of dust racing out along the ground.
   const float e = EaseOut(Clamp01(u / 0.65f));
@@ -102,7 +103,10 @@ Mesh BlastMesh(float u) {
       b.Push();
       b.Translate(at.x, at.y);
       b.Rotate(40 * static_cast<float>(i) + 700 * seconds * side);
-      Point chip[] = {{-size, -size * 0.6f}, {size, -size * 0.8f}, {size * 0.7f, size}, {-size * 0.8f, size * 0.5f}};
+      Point chip[] = {{-size, -size * 0.6f},
+                      {size, -size * 0.8f},
+                      {size * 0.7f, size},
+                      {-size * 0.8f, size * 0.5f}};
       b.ConvexPolygon(chip);
       b.Pop();
     }
@@ -118,7 +122,7 @@ Mesh BlastMesh(float u) {
     b.SetColor(Color::White().WithAlpha(0.9f * (1 - f)));
     b.Ellipse({0, 0.06f}, 0.7f * (1 - f) + 0.15f, 0.09f * (1 - f) + 0.02f);
     for (int i = 0; i < 5; ++i) {
-      float a = (50 + 20.0f * static_cast<float>(i)) * 3.14159265f / 180;
+      float a = (50 + 20.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180;
       Vec2 d{std::cos(a), std::sin(a)};
       float len = (0.5f + 0.5f * EffectPainter::Noise(i, 50)) * (0.4f + 0.8f * f);
       EffectPainter::Streak(b, d * (0.15f + 0.3f * f), d * (0.15f + 0.3f * f + len),

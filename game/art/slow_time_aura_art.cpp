@@ -33,8 +33,8 @@ Mesh AuraMesh(float u) {
                               kViolet.WithAlpha(0.14f), 48);
   EffectPainter::GradientRing(b, {0, 0}, r * 0.78f * breathe, r * 0.93f * breathe,
                               kViolet.WithAlpha(0.14f), kMagenta.WithAlpha(0.5f), 64);
-  EffectPainter::GradientRing(b, {0, 0}, r * 0.93f * breathe, r * breathe,
-                              kMagenta.WithAlpha(0.5f), kViolet.WithAlpha(0), 64);
+  EffectPainter::GradientRing(b, {0, 0}, r * 0.93f * breathe, r * breathe, kMagenta.WithAlpha(0.5f),
+                              kViolet.WithAlpha(0), 64);
   b.SetColor(kLilac.WithAlpha(0.7f));
   b.Ring({0, 0}, r * 0.9f * breathe, r * 0.915f * breathe, 64);
   // Twelve clock marks that creep round one mark per pass, so the loop joins up.
@@ -52,10 +52,10 @@ Mesh AuraMesh(float u) {
     float f = EffectPainter::Fract(u * 2 + static_cast<float>(i) * 0.5f);
     float rr = r * (0.45f + 0.6f * f);
     float a = std::sin(std::numbers::pi_v<float> * f) * 0.45f;
-    EffectPainter::GradientRing(b, {0, 0}, rr - 0.06f, rr, kLilac.WithAlpha(0),
-                                kLilac.WithAlpha(a), 56);
-    EffectPainter::GradientRing(b, {0, 0}, rr, rr + 0.05f, kLilac.WithAlpha(a),
-                                kLilac.WithAlpha(0), 56);
+    EffectPainter::GradientRing(b, {0, 0}, rr - 0.06f, rr, kLilac.WithAlpha(0), kLilac.WithAlpha(a),
+                                56);
+    EffectPainter::GradientRing(b, {0, 0}, rr, rr + 0.05f, kLilac.WithAlpha(a), kLilac.WithAlpha(0),
+                                56);
   }
   // Motes drifting slowly up.
   for (int i = 0; i < 7; ++i) {

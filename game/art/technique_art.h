@@ -26,12 +26,12 @@ class TechniqueArt : public Renderer {
   static constexpr float kSamplesPerSecond = 30;
 
   struct Moment {
-    int look = 0;          // index of the state among the kind's looks
-    float u = 0;           // progress through the clip, 0..1 (wrapped for a loop)
-    float stateTime = 0;   // seconds since the state began, every pass of a loop counted
-    float length = 1;      // the clip's length, seconds
-    int frame = 0;         // the sampled moment, 0..frames
-    int frames = 1;        // samples in the clip
+    int look = 0;         // index of the state among the kind's looks
+    float u = 0;          // progress through the clip, 0..1 (wrapped for a loop)
+    float stateTime = 0;  // seconds since the state began, every pass of a loop counted
+    float length = 1;     // the clip's length, seconds
+    int frame = 0;        // the sampled moment, 0..frames
+    int frames = 1;       // samples in the clip
     float sampledU() const { return static_cast<float>(frame) / static_cast<float>(frames); }
   };
 

@@ -110,9 +110,8 @@ void Blast(MeshBuilder& b, const Inks& k) {
 }
 
 void Beam(MeshBuilder& b, const Inks& k) {
-  Point band[] = {{-0.5f, 0},     {-0.3f, 0.07f}, {0, 0.12f},
-                  {0.3f, 0.07f},  {0.5f, 0},      {0.3f, -0.07f},
-                  {0, -0.12f},    {-0.3f, -0.07f}};
+  Point band[] = {{-0.5f, 0}, {-0.3f, 0.07f}, {0, 0.12f},  {0.3f, 0.07f},
+                  {0.5f, 0},  {0.3f, -0.07f}, {0, -0.12f}, {-0.3f, -0.07f}};
   b.SetColor(k.accent);
   b.ConvexPolygon(band);
   Point core[] = {{-0.44f, 0}, {0, 0.045f}, {0.44f, 0}, {0, -0.045f}};
@@ -242,8 +241,8 @@ void SlowTime(MeshBuilder& b, const Inks& k) {
   b.Rectangle(-0.3f, -0.38f, 0.05f, 0.76f);
   b.Rectangle(0.25f, -0.38f, 0.05f, 0.76f);
   // Glass outline.
-  Point glass[] = {{-0.2f, 0.35f}, {0.2f, 0.35f}, {0.2f, 0.3f},   {0.04f, 0.04f},
-                   {0.04f, -0.04f}, {0.2f, -0.3f}, {0.2f, -0.35f}, {-0.2f, -0.35f},
+  Point glass[] = {{-0.2f, 0.35f},  {0.2f, 0.35f},    {0.2f, 0.3f},    {0.04f, 0.04f},
+                   {0.04f, -0.04f}, {0.2f, -0.3f},    {0.2f, -0.35f},  {-0.2f, -0.35f},
                    {-0.2f, -0.3f},  {-0.04f, -0.04f}, {-0.04f, 0.04f}, {-0.2f, 0.3f}};
   b.Polyline(glass, 0.045f, true);
   // Sand: a little left above, a pile below and the falling stream.

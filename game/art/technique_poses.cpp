@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "game/art/pose_keys.h"
 
@@ -74,7 +75,7 @@ FigurePose TechniquePoses::SpinStrike(float u, float blow) {
   if (u > spinStart && u < spinEnd) {
     // Two whole turns: the figure shows its back half way through each, never quite edge-on.
     const float s = (u - spinStart) / (spinEnd - spinStart);
-    const float c = std::cos(2 * 3.14159265f * 2 * s);
+    const float c = std::cos(2 * std::numbers::pi_v<float> * 2 * s);
     p.squash = std::copysign(std::max(std::abs(c), 0.3f), c);
     p.slash = s;
     p.slashKind = 4;
@@ -226,9 +227,8 @@ FigurePose TechniquePoses::Spread(float u) {
 }
 
 FigurePose TechniquePoses::Seal(float u) {
-  FigurePose p =
-      PoseKeys::Sample({{0, PoseKeys::Stance()}, {0.35f, HandSeal(), Ease::kOut}, {1, HandSeal()}},
-                       u);
+  FigurePose p = PoseKeys::Sample(
+      {{0, PoseKeys::Stance()}, {0.35f, HandSeal(), Ease::kOut}, {1, HandSeal()}}, u);
   // The light gathers once the hands have met.
   p.glow = u < 0.15f ? -1 : Clamp01((u - 0.15f) / 0.6f);
   p.sealRing = Clamp01(u / 0.85f);

@@ -33,8 +33,8 @@ Mesh BladeMesh() {
   for (int echo = 2; echo >= 1; --echo) {
     const float lag = 55.0f * static_cast<float>(echo);
     const float a = 0.6f / static_cast<float>(echo);
-    ShapeKit::Crescent(b, {0, 0}, kRadius * (1 - 0.08f * static_cast<float>(echo)), 150 + lag,
-                       lag, 0.06f, kMint.WithAlpha(a), kMint.WithAlpha(0));
+    ShapeKit::Crescent(b, {0, 0}, kRadius * (1 - 0.08f * static_cast<float>(echo)), 150 + lag, lag,
+                       0.06f, kMint.WithAlpha(a), kMint.WithAlpha(0));
   }
   ShapeKit::Crescent(b, {0, 0}, kRadius + 0.04f, 172, -4, 0.27f, kEdge, kEdge.WithAlpha(0.2f));
   ShapeKit::Crescent(b, {0, 0}, kRadius, 165, 0, 0.2f, kMint, kMint.WithAlpha(0.6f));

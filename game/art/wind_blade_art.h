@@ -9,8 +9,8 @@ namespace dash::game::art {
 // units around its origin, flying towards +x. State "Fly" (loop).
 class WindBladeArt : public TechniqueArt {
  public:
-  static constexpr float kFlyLength = 0.3f;     // one pass of the trail's ripple
-  static constexpr float kTurnsPerSecond = 2.5f; // spin of the crescent
+  static constexpr float kFlyLength = 0.3f;       // one pass of the trail's ripple
+  static constexpr float kTurnsPerSecond = 2.5f;  // spin of the crescent
   static constexpr float kHalfWidth = 0.62f, kHalfHeight = 0.34f;
 
   WindBladeArt();

@@ -82,8 +82,8 @@ class Stage {
 
   // An object with `Art` and an Animator on `addStates`, in `state` for `seconds`.
   template <class Art>
-  Art& Technique(Vec2 at, void (*addStates)(AnimatorController&), const char* state,
-                 float seconds, bool turned = false) {
+  Art& Technique(Vec2 at, void (*addStates)(AnimatorController&), const char* state, float seconds,
+                 bool turned = false) {
     GameObject& o = rt.CreateObject("technique");
     o.transform().SetPosition({at.x, at.y, 0});
     if (turned) o.transform().SetEulerAngles({0, 180, 0});
@@ -124,8 +124,12 @@ class Stage {
     return {r, g, b};
   }
   float PixelsPerUnit() const { return 360 / halfHeight_; }
-  int Px(float x) const { return static_cast<int>(std::lround(640 + (x - centre_.x) * PixelsPerUnit())); }
-  int Py(float y) const { return static_cast<int>(std::lround(360 - (y - centre_.y) * PixelsPerUnit())); }
+  int Px(float x) const {
+    return static_cast<int>(std::lround(640 + (x - centre_.x) * PixelsPerUnit()));
+  }
+  int Py(float y) const {
+    return static_cast<int>(std::lround(360 - (y - centre_.y) * PixelsPerUnit()));
+  }
   bool Drawn(float x, float y) const { return !IsMagenta(At(Px(x), Py(y))); }
 
   // The drawn (non-background) pixels: their count and box in world units.
@@ -248,9 +252,7 @@ struct DrawCase {
 template <class Art>
 std::function<Renderer&(Stage&, Vec2)> Make(void (*add)(AnimatorController&), const char* state,
                                             float seconds) {
-  return [=](Stage& s, Vec2 at) -> Renderer& {
-    return s.Technique<Art>(at, add, state, seconds);
-  };
+  return [=](Stage& s, Vec2 at) -> Renderer& { return s.Technique<Art>(at, add, state, seconds); };
 }
 
 const DrawCase kDraws[] = {
@@ -301,37 +303,62 @@ TEST_P(TechniqueDraws, ItsSizeAndInsideItsBounds) {
 INSTANTIATE_TEST_SUITE_P(EveryKind, TechniqueDraws, ::testing::ValuesIn(kDraws),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Each kind through its clip on a street, six moments side by side (saved for a look): every
-// moment draws in its own cell, but a lone one-shot's last moment draws nothing.
+// Each kind through its clip on a street, six moments side by side (saved for a look), over the
+// fighter move it goes with: every moment draws in its own cell, except a one-shot's last.
 TEST(TechniqueArt, PlaysThroughItsClipOnAStreet) {
+  using Place = std::function<void(Stage&, Vec2, float)>;
   struct Row {
     const char* name;
-    std::function<void(Stage&, Vec2, float)> make;
+    Place make, backdrop;
     float length, cell, y;
     bool lastEmpty;
   };
   const Row rows[] = {
-      {"blade", [](Stage& s, Vec2 at, float t) {
+      {"blade",
+       [](Stage& s, Vec2 at, float t) {
          s.Technique<WindBladeArt>(at, AddWindBladeStates, "Fly", t);
-       }, WindBladeArt::kFlyLength, 1.6f, 1.2f, false},
-      {"bomb_fly", [](Stage& s, Vec2 at, float t) {
+       },
+       {},
+       WindBladeArt::kFlyLength,
+       1.6f,
+       1.2f,
+       false},
+      {"bomb_fly",
+       [](Stage& s, Vec2 at, float t) {
          s.Technique<FireBombArt>(at, AddFireBombStates, "Fly", t);
-       }, FireBombArt::kFlyLength, 1.6f, 1.2f, false},
-      {"bomb_explosion", [](Stage& s, Vec2 at, float t) {
+       },
+       {},
+       FireBombArt::kFlyLength,
+       1.6f,
+       1.2f,
+       false},
+      {"bomb_explosion",
+       [](Stage& s, Vec2 at, float t) {
          s.Technique<FireBombArt>(at, AddFireBombStates, "Explosion", t);
-       }, FireBombArt::kExplosionLength, 3.4f, 1.6f, true},
-      {"swirl", [](Stage& s, Vec2 at, float t) {
-         s.Fighter(at, 0, Motion::kSpinStrike, 0.25f + t);
+       },
+       {},
+       FireBombArt::kExplosionLength,
+       3.4f,
+       1.6f,
+       true},
+      {"swirl",
+       [](Stage& s, Vec2 at, float t) {
          s.Technique<DashSwirlArt>(at, AddDashSwirlStates, "Swirl", t);
-       }, DashSwirlArt::kSwirlLength, 2.6f, 0, false},
-      {"blast", [](Stage& s, Vec2 at, float t) {
-         s.Fighter(at, 2, Motion::kJumpOut, 0.4f + t);
+       },
+       [](Stage& s, Vec2 at, float t) { s.Fighter(at, 0, Motion::kSpinStrike, 0.25f + t); },
+       DashSwirlArt::kSwirlLength, 2.6f, 0, true},
+      {"blast",
+       [](Stage& s, Vec2 at, float t) {
          s.Technique<GroundBlastArt>(at, AddGroundBlastStates, "Blast", t);
-       }, GroundBlastArt::kBlastLength, 3.2f, 0, false},
-      {"aura", [](Stage& s, Vec2 at, float t) {
-         s.Fighter(at, 5, Motion::kIdle, t);
+       },
+       [](Stage& s, Vec2 at, float t) { s.Fighter(at, 2, Motion::kJumpOut, 0.4f + t); },
+       GroundBlastArt::kBlastLength, 3.2f, 0, true},
+      {"aura",
+       [](Stage& s, Vec2 at, float t) {
          s.Technique<SlowTimeAuraArt>(at, AddSlowTimeAuraStates, "Aura", t);
-       }, SlowTimeAuraArt::kAuraLength, 2.8f, 0, false},
+       },
+       [](Stage& s, Vec2 at, float t) { s.Fighter(at, 5, Motion::kIdle, t); },
+       SlowTimeAuraArt::kAuraLength, 2.8f, 0, false},
   };
   for (const Row& row : rows) {
     const float halfHeight = 6 * row.cell * 9 / 32;
@@ -340,7 +367,13 @@ TEST(TechniqueArt, PlaysThroughItsClipOnAStreet) {
     Stage bare(centre, halfHeight, 0, dusk), shot(centre, halfHeight, 0, dusk);
     auto cellX = [&](int i) { return row.cell * (static_cast<float>(i) - 2.5f); };
     for (int i = 0; i < 6; ++i) {
-      row.make(shot, {cellX(i), row.y}, row.length * static_cast<float>(i) / 5);
+      const Vec2 at{cellX(i), row.y};
+      const float t = row.length * static_cast<float>(i) / 5;
+      if (row.backdrop) {
+        row.backdrop(bare, at, t);
+        row.backdrop(shot, at, t);
+      }
+      row.make(shot, at, t);
     }
     bare.Render();
     shot.Render();
@@ -355,7 +388,7 @@ TEST(TechniqueArt, PlaysThroughItsClipOnAStreet) {
         }
       }
       if (row.lastEmpty && i == 5) {
-        EXPECT_EQ(changed, 0) << row.name;
+        EXPECT_EQ(changed, 0) << row.name << " is over";
       } else {
         EXPECT_GT(changed, 150) << row.name << " moment " << i;
       }
@@ -363,22 +396,16 @@ TEST(TechniqueArt, PlaysThroughItsClipOnAStreet) {
   }
 }
 
-TEST(TechniqueArt, OneShotsEndEmpty) {
-  Stage stage({0, 1}, 2.5f);
-  stage.Technique<FireBombArt>({-3, 0.5f}, AddFireBombStates, "Explosion", 0.6f);
-  stage.Technique<DashSwirlArt>({0, 0}, AddDashSwirlStates, "Swirl", 0.4f);
-  stage.Technique<GroundBlastArt>({3, 0}, AddGroundBlastStates, "Blast", 0.5f);
-  stage.Render();
-  EXPECT_EQ(stage.Drawn().count, 0);
-}
-
 TEST(TechniqueArt, WithoutAnAnimatorOrInAnotherStateItShowsItsFirstLook) {
   Stage bare({0, 1}, 2.5f), other({0, 1}, 2.5f);
   bare.rt.CreateObject("bomb").AddComponent<FireBombArt>();
-  FireBombArt& bomb = other.Technique<FireBombArt>({0, 0}, [](AnimatorController& c) {
-    c.State("Idle", 1);
-    AddFireBombStates(c);
-  }, "Idle", 0.5f);
+  FireBombArt& bomb = other.Technique<FireBombArt>(
+      {0, 0},
+      [](AnimatorController& c) {
+        c.State("Idle", 1);
+        AddFireBombStates(c);
+      },
+      "Idle", 0.5f);
   EXPECT_EQ(bomb.CurrentMoment().look, 0);
   bare.Render();
   other.Render();
@@ -443,16 +470,20 @@ struct MirrorCase {
 };
 
 const MirrorCase kMirrors[] = {
-    {"blade", [](Stage& s, bool t) {
+    {"blade",
+     [](Stage& s, bool t) {
        s.Technique<WindBladeArt>({0, 0}, AddWindBladeStates, "Fly", 0.11f, t);
      }},
-    {"bomb", [](Stage& s, bool t) {
+    {"bomb",
+     [](Stage& s, bool t) {
        s.Technique<FireBombArt>({0, 0}, AddFireBombStates, "Fly", 0.05f, t);
      }},
-    {"beam", [](Stage& s, bool t) {
+    {"beam",
+     [](Stage& s, bool t) {
        s.Technique<EnergyBeamArt>({0, 0}, AddBeamStates, "Beam", 0.4f, t).length = 3;
      }},
-    {"swirl", [](Stage& s, bool t) {
+    {"swirl",
+     [](Stage& s, bool t) {
        s.Technique<DashSwirlArt>({0, -1}, AddDashSwirlStates, "Swirl", 0.15f, t);
      }},
 };
@@ -467,12 +498,11 @@ TEST(TechniqueArt, AHalfTurnMirrorsIt) {
     plain.Render();
     turned.Render();
     auto [mirrored, total] = plain.MirrorMismatch(turned, 0);
-    auto [unmirrored, same] = plain.MirrorMismatch(plain, 0);
+    const int unmirrored = plain.MirrorMismatch(plain, 0).first;
     ASSERT_GT(total, 500) << c.name;
     // Edges may fall a pixel apart either way.
     EXPECT_LT(mirrored, total / 12) << c.name;
     EXPECT_GT(unmirrored, total / 6) << c.name << " is too symmetric to tell";
-    (void)same;
   }
 }
 
@@ -501,7 +531,8 @@ TEST(SlowTime, TintCoversTheScreenClearInTheMiddleDarkAtTheEdges) {
   EXPECT_FLOAT_EQ(b.max_y, 4.5f);
   float centreAlpha = 1, cornerAlpha = 0;
   for (const MeshVertex& v : tint->Vertices()) {
-    if (std::abs(v.x) < 0.01f && std::abs(v.y) < 0.01f) centreAlpha = std::min(centreAlpha, v.color.a);
+    if (std::abs(v.x) < 0.01f && std::abs(v.y) < 0.01f)
+      centreAlpha = std::min(centreAlpha, v.color.a);
     if (std::abs(std::abs(v.x) - 8) < 0.01f && std::abs(std::abs(v.y) - 4.5f) < 0.01f) {
       cornerAlpha = std::max(cornerAlpha, v.color.a);
     }
@@ -682,14 +713,17 @@ TEST(TechniqueMovements, DrawForEveryLookAtEveryMoment) {
     stage.Render();
     stage.Save(std::string(sheet.name) + ".png");
   }
-  // The same moments drawn alone must each show a figure.
+  // Every moment of every look is a whole figure: a full body's worth of shapes, as tall as a
+  // crouch at least.
   for (const Sheet& sheet : sheets) {
     for (int look : looks) {
-      for (float u : {0.0f, 0.5f, 1.0f}) {
-        Stage stage({0, 2}, 5);
-        stage.Fighter({0, 0}, look, sheet.motion, u);
-        stage.Render();
-        EXPECT_GT(stage.Drawn().count, 3000) << sheet.name << " look " << look << " at " << u;
+      FighterRig rig(FighterLook::Preset(look));
+      rig.SetMotion("Technique", sheet.motion);
+      for (int i = 0; i <= 10; ++i) {
+        const float u = static_cast<float>(i) / 10;
+        const Mesh& mesh = rig.PoseMesh("Technique", u, 0.6f);
+        EXPECT_GT(mesh.TriangleCount(), 400u) << sheet.name << " look " << look << " at " << u;
+        EXPECT_GT(mesh.Bounds().Height(), 1.3f) << sheet.name << " look " << look << " at " << u;
       }
     }
   }
@@ -763,13 +797,13 @@ TEST(TechniqueIcons, EachIsItsOwnLightSymbolAboutAUnitAcross) {
     for (const MeshVertex& v : s->Vertices()) {
       float light = 0.3f * v.color.r + 0.59f * v.color.g + 0.11f * v.color.b;
       bool shadow = light < 0.15f && v.color.a <= 0.5f;
-      EXPECT_TRUE(light > 0.7f || shadow)
-          << i << " has a mid-tone vertex " << v.color.r << " " << v.color.g << " " << v.color.b
-          << " " << v.color.a;
+      EXPECT_TRUE(light > 0.7f || shadow) << i << " has a mid-tone vertex " << v.color.r << " "
+                                          << v.color.g << " " << v.color.b << " " << v.color.a;
       if (!(light > 0.7f || shadow)) break;
     }
   }
-  EXPECT_EQ(TechniqueIcon(static_cast<TechniqueGlyph>(99)), TechniqueIcon(TechniqueGlyph::kFlyingBlade));
+  EXPECT_EQ(TechniqueIcon(static_cast<TechniqueGlyph>(99)),
+            TechniqueIcon(TechniqueGlyph::kFlyingBlade));
 }
 
 // The glyphs on the game's round technique buttons with their side arrows, at the panel's size
