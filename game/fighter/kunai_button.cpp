@@ -1,10 +1,7 @@
 #include "game/fighter/kunai_button.h"
 
-#include <algorithm>
-
-#include "engine/core/time.h"
-#include "engine/ui/image.h"
 #include "game/fighter/throw_script.h"
+#include "game/skills/cooldown.h"
 #include "game/sound/sound_manager.h"
 
 namespace dash::game {
@@ -19,15 +16,10 @@ const MessageTable& KunaiButton::Messages() {
 // The buttons start cooling down with the scene.
 void KunaiButton::Start() {
   coolTime = coolTimeMax;
-  ShowFill(0);
+  ShowCooldownFill(foreGround, 0);
 }
 
-void KunaiButton::Update() {
-  // Counts on through 0 so that a countdown landing exactly on 0 still ends below it.
-  if (!isActive || coolTime < 0) return;
-  coolTime -= Time::deltaTime();
-  ShowFill(coolTimeMax > 0 ? coolTime / coolTimeMax : 0);
-}
+void KunaiButton::Update() { StepCooldown(coolTime, coolTimeMax, isActive, foreGround); }
 
 template <class Throw>
 void KunaiButton::TryThrow(Throw startThrow) {
@@ -50,11 +42,8 @@ bool KunaiButton::CanUseKunai() const { return coolTime < 0; }
 
 void KunaiButton::SetCooldownAcive(bool ck) {
   isActive = ck;
-  if (!ck) ShowFill(1);
+  if (!ck) ShowCooldownFill(foreGround, 1);
 }
 
-void KunaiButton::ShowFill(float amount) {
-  if (foreGround) foreGround->fillAmount = std::clamp(amount, 0.0f, 1.0f);
-}
 
 }  // namespace dash::game

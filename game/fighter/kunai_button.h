@@ -33,7 +33,6 @@ class KunaiButton : public Behaviour {
  private:
   template <class Throw>
   void TryThrow(Throw startThrow);
-  void ShowFill(float amount);
 };
 
 }  // namespace dash::game

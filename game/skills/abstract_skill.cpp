@@ -3,10 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "game/fighter/attack_script.h"
+#include "game/fighter/direction_control.h"
 #include "game/fighter/health.h"
 #include "game/fighter/health_bar_script.h"
 #include "game/fighter/throw_script.h"
 #include "game/services/event_trace.h"
+#include "game/skills/abstract_button_skill.h"
 #include "game/skills/controller_use_skill.h"
 #include "game/sound/sound_manager.h"
 
@@ -44,6 +46,20 @@ bool AbstractSkill::CanStart(const StartRules& rules, const std::string& side) {
   EventTrace::Emit("technique_refused",
                    {{"slot", SlotName()}, {"technique", nameState}, {"side", side}, {"why", why}});
   return false;
+}
+
+bool AbstractSkill::StartToward(const std::string& side, const StartRules& rules,
+                                AbstractButtonSkill* left, AbstractButtonSkill* right) {
+  if (!CanStart(rules, side)) return false;
+  if (left) left->SetCooldownAcive(false);
+  if (right) right->SetCooldownAcive(false);
+  // The tapped button restarts its own cooldown; its twin is put on the same one here.
+  if (AbstractButtonSkill* twin = side == "left" ? right : left) twin->Fire();
+  if (AttackScript::Instance && AttackScript::Instance->directionControl) {
+    AttackScript::Instance->directionControl->changeDirection(side);
+  }
+  BeginCast(side);
+  return true;
 }
 
 void AbstractSkill::BeginCast(const std::string& side) {

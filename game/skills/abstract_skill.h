@@ -6,6 +6,8 @@
 
 namespace dash::game {
 
+class AbstractButtonSkill;
+
 // What the three casting bases (Skill1, Skill2, SkillTwoSide) share: the start checks of the
 // one-technique rule, the start and finish bookkeeping, the boss interruption of a cast that
 // is still running, and the hand-seal sound. A technique is driven by its animation state
@@ -31,6 +33,11 @@ class AbstractSkill : public AbstractAction {
   // The refusals every start shares: dashing, dead, (own state), a technique in progress. A
   // refusal is traced with its reason and changes nothing.
   bool CanStart(const StartRules& rules, const std::string& side);
+  // The start of a technique cast to a side: the shared refusals, then both buttons of the pair
+  // frozen, the twin of the tapped one put on its full cooldown, the fighter turned, the cast
+  // begun.
+  bool StartToward(const std::string& side, const StartRules& rules, AbstractButtonSkill* left,
+                   AbstractButtonSkill* right);
   // Claims the one-technique lock, keeps the strike and the throw off, plays `nameState` from
   // its start.
   void BeginCast(const std::string& side);

@@ -1,7 +1,5 @@
 #include "game/skills/skill1.h"
 
-#include "game/fighter/attack_script.h"
-#include "game/fighter/direction_control.h"
 #include "game/fighter/move_script.h"
 #include "game/skills/button_skill_1_left.h"
 #include "game/skills/button_skill_1_right.h"
@@ -25,25 +23,15 @@ void Skill1::Start() {
   moveScript = GetComponent<MoveScript>();
 }
 
-bool Skill1::StartToward(const std::string& side, const StartRules& rules) {
-  if (!CanStart(rules, side)) return false;
-  ButtonSkill1Left* left = ButtonSkill1Left::Instance.get();
-  ButtonSkill1Right* right = ButtonSkill1Right::Instance.get();
-  if (left) left->SetCooldownAcive(false);
-  if (right) right->SetCooldownAcive(false);
-  // The tapped button restarts its own cooldown; its twin is put on the same one here.
-  AbstractButtonSkill* twin = side == "left" ? static_cast<AbstractButtonSkill*>(right) : left;
-  if (twin) twin->Fire();
-  if (AttackScript::Instance && AttackScript::Instance->directionControl) {
-    AttackScript::Instance->directionControl->changeDirection(side);
-  }
-  BeginCast(side);
-  return true;
+bool Skill1::UseSkillLeft() {
+  return StartToward("left", {.refuseOwnState = true}, ButtonSkill1Left::Instance.get(),
+                     ButtonSkill1Right::Instance.get());
 }
 
-bool Skill1::UseSkillLeft() { return StartToward("left", {.refuseOwnState = true}); }
-
-bool Skill1::UseSkillRight() { return StartToward("right", {.refuseOwnState = false}); }
+bool Skill1::UseSkillRight() {
+  return StartToward("right", {.refuseOwnState = false}, ButtonSkill1Left::Instance.get(),
+                     ButtonSkill1Right::Instance.get());
+}
 
 void Skill1::UseSkillWhenMeetBoss() { BeginCast("boss"); }
 

@@ -33,7 +33,6 @@ class Skill1 : public AbstractSkill {
 
  protected:
   std::string SlotName() const override { return "skill1"; }
-  bool StartToward(const std::string& side, const StartRules& rules);
 };
 
 }  // namespace dash::game

@@ -1,7 +1,5 @@
 #include "game/skills/skill2.h"
 
-#include "game/fighter/attack_script.h"
-#include "game/fighter/direction_control.h"
 #include "game/skills/button_skill_2_left.h"
 #include "game/skills/button_skill_2_right.h"
 
@@ -18,25 +16,14 @@ const MessageTable& Skill2::Messages() {
 
 void Skill2::Awake() { Instance = this; }
 
-bool Skill2::StartToward(const std::string& side, const StartRules& rules) {
-  if (!CanStart(rules, side)) return false;
-  ButtonSkill2Left* left = ButtonSkill2Left::Instance.get();
-  ButtonSkill2Right* right = ButtonSkill2Right::Instance.get();
-  if (left) left->SetCooldownAcive(false);
-  if (right) right->SetCooldownAcive(false);
-  AbstractButtonSkill* twin = side == "left" ? static_cast<AbstractButtonSkill*>(right) : left;
-  if (twin) twin->Fire();
-  if (AttackScript::Instance && AttackScript::Instance->directionControl) {
-    AttackScript::Instance->directionControl->changeDirection(side);
-  }
-  BeginCast(side);
-  return true;
+bool Skill2::UseSkillLeft() {
+  return StartToward("left", {.refuseOwnState = true}, ButtonSkill2Left::Instance.get(),
+                     ButtonSkill2Right::Instance.get());
 }
 
-bool Skill2::UseSkillLeft() { return StartToward("left", {.refuseOwnState = true}); }
-
 bool Skill2::UseSkillRight() {
-  return StartToward("right", {.refuseOwnState = false, .refuseDieState = true});
+  return StartToward("right", {.refuseOwnState = false, .refuseDieState = true},
+                     ButtonSkill2Left::Instance.get(), ButtonSkill2Right::Instance.get());
 }
 
 void Skill2::FinishSkillAttack2() {

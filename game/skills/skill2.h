@@ -26,7 +26,6 @@ class Skill2 : public AbstractSkill {
 
  protected:
   std::string SlotName() const override { return "skill2"; }
-  bool StartToward(const std::string& side, const StartRules& rules);
 };
 
 }  // namespace dash::game

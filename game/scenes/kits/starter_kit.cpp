@@ -23,11 +23,13 @@ namespace dash::game {
 namespace {
 
 // SkillHelper entries.
-constexpr int kBlade = 0, kBomb = 1, kBeam = 2;
+constexpr int kBlade = 0, kBomb = 1, kBeamFront = 2, kBeamBack = 3;
 
 // The beam reaches this far to each side of the fighter.
 constexpr float kBeamReach = 3.4f;
 constexpr float kChestHeight = 1.05f;
+// Where the hands are when both arms are thrust out.
+constexpr float kHandReach = 0.7f, kHandHeight = 1.32f;
 constexpr float kBeamSeconds = 0.6f;
 
 Prefab WindBlade() {
@@ -66,15 +68,14 @@ Prefab FireBomb() {
           }};
 }
 
-// The beam's picture, a child of the fighter that runs through it from one side to the other; shown
-// by the technique's clip, it hides itself when its time is up.
-GameObject& Beam(Runtime& rt, GameObject& fighter) {
-  GameObject& beam = rt.CreateObject("Beam", &fighter.transform());
-  beam.transform().SetLocalPosition({-kBeamReach, kChestHeight, 0});
+// One half of the beam's picture, a child of the fighter that runs from a hand to the end of the
+// reach on that side; shown by the technique's clip, it hides itself when its time is up.
+GameObject& HalfBeam(Runtime& rt, GameObject& fighter, const char* name) {
+  GameObject& beam = rt.CreateObject(name, &fighter.transform());
   AnimatorController c;
   c.State("Beam", kBeamSeconds).Event(kBeamSeconds, "Hide");
   beam.AddComponent<Animator>(std::move(c).Share());
-  beam.AddComponent<art::EnergyBeamArt>().length = 2 * kBeamReach;
+  beam.AddComponent<art::EnergyBeamArt>().length = kBeamReach - kHandReach;
   beam.AddComponent<OneTimeEffect>();
   beam.SetActive(false);
   return beam;
@@ -97,7 +98,8 @@ void AddStates(AnimatorController& c) {
   c.State("SkillTwoSide", 1.0f)
       .Event(0.05f, "MakeHandSealSound")
       .Event(0.1f, "SetBatTu")
-      .Event(on, "SumonObject", kBeam)
+      .Event(on, "SumonObject", kBeamFront)
+      .Event(on, "SumonObject", kBeamBack)
       .Event(on, "EnableRayCast")
       .Event(off, "DisableRayCast")
       .Event(off + 0.05f, "SetBinhThuong")
@@ -126,10 +128,13 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   beam.skillLength = 2 * kBeamReach;
 
   auto& helper = f.AddComponent<SkillHelper>();
-  helper.templates = {WindBlade(), FireBomb(), Prefab{}};
-  helper.objects = {nullptr, nullptr, &Beam(rt, f)};
+  Transform& backHand = KitAnchor(rt, f, "BackHand", {-kHandReach, kHandHeight, 0});
+  backHand.SetLocalRotation(Rotation::Euler(0, 180, 0));
+  helper.templates = {WindBlade(), FireBomb(), Prefab{}, Prefab{}};
+  helper.objects = {nullptr, nullptr, &HalfBeam(rt, f, "BeamFront"), &HalfBeam(rt, f, "BeamBack")};
   helper.transforms = {&KitAnchor(rt, f, "BladePoint", {0.7f, kChestHeight, 0}),
-                       &KitAnchor(rt, f, "BombPoint", {0.8f, kChestHeight, 0}), beam.rayOrigion};
+                       &KitAnchor(rt, f, "BombPoint", {0.8f, kChestHeight, 0}),
+                       &KitAnchor(rt, f, "FrontHand", {kHandReach, kHandHeight, 0}), &backHand};
 }
 
 }  // namespace

@@ -132,7 +132,9 @@ TEST_F(KitScene, ABossArrivingAtAnyMomentOfADashLeavesNothingStuck) {
       EXPECT_TRUE(Free());
       for (const char* name : {"ButtonSkill1Left", "ButtonSkill1Right", "ButtonSkill2Left",
                                "ButtonSkill2Right"}) {
-        if (AbstractButtonSkill* b = Button(name)) EXPECT_TRUE(b->isActive) << name;
+        if (AbstractButtonSkill* b = Button(name)) {
+          EXPECT_TRUE(b->isActive) << name;
+        }
       }
       // A tap strikes again (it takes the attack lock at once).
       world.TapAt(0.75f, 0.6f);
