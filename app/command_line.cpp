@@ -28,6 +28,7 @@ std::string CommandLine::Usage() {
          "  --fullscreen         start in fullscreen (F11 toggles)\n"
          "  --bot                let the bot play; with --headless, print a summary line\n"
          "  --bot-strikes-only   the bot only taps to strike (no techniques, no kunai)\n"
+         "  --random-mode        switch random mode on in the save first (as in the settings)\n"
          "  --trace FILE         write one JSON line per game event to FILE\n"
          "  --fighter N          start in the scene of fighter N (selection id)\n"
          "  --panel NAME         open a menu panel first: settings, select, shop, daily,\n"
@@ -59,6 +60,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.demo = true;
     } else if (a == "--bot") {
       cl.bot = true;
+    } else if (a == "--random-mode") {
+      cl.randomMode = true;
     } else if (a == "--bot-strikes-only") {
       cl.bot = true;
       cl.botStrikesOnly = true;

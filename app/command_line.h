@@ -14,7 +14,8 @@ struct CommandLine {
   bool help = false;
   bool demo = false;  // the runtime's own demo scene instead of the game
   bool bot = false;   // the bot plays (headless runs print a summary line)
-  bool botStrikesOnly = false;  // ... with strikes only, to measure what the techniques add
+  bool botStrikesOnly = false;
+  bool randomMode = false;  // write "randomMode" = 1 to the save before the first scene  // ... with strikes only, to measure what the techniques add
   std::string tracePath;  // one JSON line per game event goes here
   int fighter = -1;   // start in this fighter's scene (selection id)
   std::string panel;  // open this menu panel first (screenshots of the menu)

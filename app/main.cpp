@@ -11,6 +11,7 @@
 #include "app/demo/demo_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/host/host.h"
+#include "engine/store/key_value_store.h"
 #include "game/bot/bot_player.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/scenes/game_scenes.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
         if (cl->demo) {
           dash::demo::InstallDemo(rt);
         } else {
+          if (cl->randomMode) {
+            if (auto* store = rt.Service<dash::KeyValueStore>()) store->SetInt("randomMode", 1);
+          }
           dash::game::InstallGameScenes(rt);
         }
       },

@@ -18,6 +18,9 @@ enum class WeaponKind {
   kTwinProngs,  // three-pronged short truncheon
   kFan,         // iron war fan
   kGreatSword,  // heavy two-hander
+  kBlowgun,     // long bamboo tube for darts
+  kBow,         // recurve bow, held out along the forearm (its limbs across the aim)
+  kAxe,         // heavy bearded axe
 };
 
 enum class BuildKind { kSlim, kNormal, kHeavy };

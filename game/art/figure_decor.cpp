@@ -157,7 +157,7 @@ void FigureDecor::Smoke(MeshBuilder& b, const FigurePose& p) {
   for (int i = 0; i < 9; ++i) {
     float a = static_cast<float>(i) * 40.0f * std::numbers::pi_v<float> / 180;
     float d = 0.15f + 0.55f * t;
-    Vec2 c{d * std::cos(a) * 0.9f, 1.0f + d * std::sin(a) * 1.1f + 0.2f * t};
+    Vec2 c = p.smokeAt + Vec2{d * std::cos(a) * 0.9f, 1.0f + d * std::sin(a) * 1.1f + 0.2f * t};
     float r = 0.26f + 0.2f * t + 0.04f * static_cast<float>(i % 3);
     b.SetColor(Color::Hex(0x8E8AA0).WithAlpha(0.9f * alpha));
     b.Circle(c + Vec2{0.02f, -0.03f}, r);

@@ -1,9 +1,11 @@
 #include "game/art/figure_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/render/mesh_builder.h"
+#include "game/art/back_gear_painter.h"
 #include "game/art/figure_decor.h"
 #include "game/art/figure_skeleton.h"
 #include "game/art/head_painter.h"
@@ -184,7 +186,15 @@ void Collar(MeshBuilder& b, const FigureStyle& s, const FigureSkeleton& k) {
 
 }  // namespace
 
-Vec2 FigurePainter::Extent(const FigureStyle& style) { return Vec2{1.9f, 2.9f} * style.scale; }
+Vec2 FigurePainter::Extent(const FigureStyle& style) {
+  // Wide enough for a thrust's streak past the weapon's point, tall enough for a crest or a seal
+  // on the back.
+  float halfWidth = std::max(2.2f, 1.35f + 1.35f * WeaponPainter::Reach(style.weapon));
+  if (style.backGear == BackGearKind::kWings) halfWidth = std::max(halfWidth, 2.7f);
+  return Vec2{halfWidth, 3.45f} * style.scale;
+}
+
+float FigurePainter::Depth(const FigureStyle& style) { return 0.75f * style.scale; }
 
 Mesh FigurePainter::Paint(const FigureStyle& style, const FigurePose& pose) {
   MeshBuilder b;
@@ -215,6 +225,7 @@ void FigurePainter::Paint(MeshBuilder& b, const FigureStyle& s, const FigurePose
     b.Rotate(p.bodyTurn);
     b.Translate(-k.hip.x, -k.hip.y);
     Scarf(b, s, k, p);
+    BackGearPainter::Paint(b, s, k, p);
     Arm(b, far, pr, k.backArm, false, p.kunaiInBackHand);
     Hand(b, far, k.backArm.end, WeaponPainter::WornOnHand(s.weapon));
     Leg(b, far, pr, k.backLeg);
@@ -236,6 +247,10 @@ void FigurePainter::Paint(MeshBuilder& b, const FigureStyle& s, const FigurePose
     b.Rotate(k.frontArm.lowerDeg + p.weapon - 90);
     WeaponPainter::Paint(b, s);
     b.Pop();
+    if (s.weapon == WeaponKind::kBow) {
+      WeaponPainter::BowString(b, s, k.frontArm.end, k.frontArm.lowerDeg + p.weapon - 90,
+                               k.backArm.end, p.bowDraw, p.arrowNocked);
+    }
     Hand(b, s, k.frontArm.end, WeaponPainter::WornOnHand(s.weapon));
     FigureDecor::Glow(b, s, p, k.frontArm.end);
     FigureDecor::Glow(b, s, p.backGlow, k.backArm.end);

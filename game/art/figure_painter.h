@@ -21,6 +21,8 @@ class FigurePainter {
   static void Paint(MeshBuilder& b, const FigureStyle& style, const FigurePose& pose);
   // Half width and height of the box every pose of the style stays inside (slashes included).
   static Vec2 Extent(const FigureStyle& style);
+  // How far below the feet a pose may reach (a body thrown down, wings lying on the street).
+  static float Depth(const FigureStyle& style);
 };
 
 }  // namespace dash::game::art

@@ -41,6 +41,9 @@ struct FigurePose {
   float fallLines = 0;   // 0..1 streaks above a figure dropping from the sky
   float sealRing = -1;   // a glowing seal drawn on the ground, 0..1; negative: none
   bool kunaiInBackHand = false;
+  Vec2 smokeAt{};            // where the smoke puff sits, from its usual place at the hips
+  float bowDraw = -1;        // bow string pulled to the back hand, 0..1; negative: at rest
+  bool arrowNocked = false;  // an arrow on a drawn bow string
 
   static FigurePose Lerp(const FigurePose& a, const FigurePose& b, float t);
 };

@@ -131,7 +131,7 @@ Vec2 FigureRig::HandPosition(bool front) const {
 bool FigureRig::Bounds(WorldBounds& out) const {
   // One box for every pose, so a figure never flickers in and out of view as it moves.
   Vec2 e = FigurePainter::Extent(style_);
-  out = LocalBoxToWorld({-e.x, -0.1f}, {e.x, e.y});
+  out = LocalBoxToWorld({-e.x, -FigurePainter::Depth(style_)}, {e.x, e.y});
   return true;
 }
 

@@ -64,7 +64,8 @@ FigureStyle FigureStyle::From(const WalkerLook& look) {
   s.mask = look.mask;
   s.maskColor = look.maskColor;
   s.eyeColor = look.eyeColor;
-  s.glowingEyes = look.mask == MaskKind::kDemon || look.mask == MaskKind::kFullFace;
+  s.glowingEyes = look.mask == MaskKind::kDemon || look.mask == MaskKind::kFullFace ||
+                  look.mask == MaskKind::kBeak;
   s.weapon = look.weapon;
   s.build = look.build;
   s.scale = look.size > 0.2f ? look.size : 1.0f;
@@ -73,8 +74,12 @@ FigureStyle FigureStyle::From(const WalkerLook& look) {
   s.auraColor = look.auraColor;
   s.scarf = look.scarf;
   s.scarfColor = look.scarfColor;
-  s.slashColor = Color::Lerp(Color::Hex(0xFFE0D0), look.outfitAccent, 0.3f);
+  s.slashColor = look.glowColor.a > 0 ? look.glowColor
+                                      : Color::Lerp(Color::Hex(0xFFE0D0), look.outfitAccent, 0.3f);
   s.bareForearms = false;
+  s.armourColor = look.armourColor;
+  s.backGear = look.backGear;
+  s.backGearColor = look.backGearColor;
   return s;
 }
 
@@ -106,6 +111,8 @@ std::uint64_t FigureStyle::Hash() const {
   h.Add(scarfColor);
   h.Add(slashColor);
   h.Add(bareForearms);
+  h.Add(backGear);
+  h.Add(backGearColor);
   return h.value();
 }
 

@@ -37,6 +37,8 @@ struct FigureStyle {
   Color scarfColor = Color::Hex(0xD7263D);
   Color slashColor = Color::Hex(0xBFE9FF);
   bool bareForearms = true;  // rolled sleeves; covered arms get bracers instead
+  BackGearKind backGear = BackGearKind::kNone;
+  Color backGearColor = Color::Hex(0x8B5A2B);
 
   static FigureStyle From(const FighterLook& look);
   static FigureStyle From(const WalkerLook& look);

@@ -58,10 +58,11 @@ void Eye(MeshBuilder& b, const FigureStyle& s, float r, bool angry) {
 }  // namespace
 
 void HeadPainter::Paint(MeshBuilder& b, const FigureStyle& s, float r, const FigurePose& pose) {
-  if (s.headgear == HeadgearKind::kHood) {
+  if (s.headgear == HeadgearKind::kHood || s.headgear == HeadgearKind::kDesertWrap) {
     Hood(b, s, r, pose);
     return;
   }
+  if (s.headgear == HeadgearKind::kFeatherCrown) Feathers(b, s, r, pose);
   // Long hair hangs behind the head.
   if (s.showHair && s.hairStyle == HairStyle::kLong) {
     ShapeKit::Limb(b, {-r * 0.45f, r * 0.1f}, {-r * 0.7f - 0.08f * pose.scarfWave, -r * 1.55f},
@@ -96,7 +97,9 @@ void HeadPainter::Paint(MeshBuilder& b, const FigureStyle& s, float r, const Fig
 
 void HeadPainter::Face(MeshBuilder& b, const FigureStyle& s, float r) {
   const bool enemy = !s.bareForearms;
-  if (s.mask == MaskKind::kFullFace || s.mask == MaskKind::kDemon) return;
+  if (s.mask == MaskKind::kFullFace || s.mask == MaskKind::kDemon || s.mask == MaskKind::kBeak) {
+    return;
+  }
   Eye(b, s, r, enemy);
   if (s.mask == MaskKind::kNone) {
     // Mouth and a touch of cheek colour.
@@ -141,6 +144,50 @@ void HeadPainter::Mask(MeshBuilder& b, const FigureStyle& s, float r) {
         b.Line({r * 0.5f, -r * 0.15f}, {r * 0.52f, -r * 0.55f}, 0.03f);
       }
       Eye(b, s, r, true);
+      return;
+    }
+    case MaskKind::kBeak: {
+      // A bird mask over the upper face: a hooked beak out front, dark eye holes, a crest line.
+      const Color m = s.maskColor;
+      const Color beak = Color::Hex(0xE8B23A);
+      Point upper[] = {{r * 0.55f, r * 0.32f},
+                       {r * 1.55f, r * 0.1f},
+                       {r * 2.0f, -r * 0.25f},
+                       {r * 1.75f, -r * 0.42f},
+                       {r * 0.7f, -r * 0.25f}};
+      ShapeKit::OutlinedPolygon(b, upper, beak, s.outline, kOutline);
+      Point lower[] = {{r * 0.7f, -r * 0.25f}, {r * 1.55f, -r * 0.36f}, {r * 0.8f, -r * 0.55f}};
+      ShapeKit::OutlinedPolygon(b, lower, ShapeKit::Shade(beak, 0.75f), s.outline, kOutline);
+      b.SetColor(ShapeKit::Shade(beak, 0.6f));
+      b.Line({r * 0.75f, -r * 0.26f}, {r * 1.7f, -r * 0.36f}, 0.014f);
+      b.SetColor(s.outline);
+      ShapeKit::CircleSlab(b, {0, 0}, r + kOutline, -r * 0.3f, r * 0.62f);
+      b.SetColor(ShapeKit::Shade(m, 0.85f));
+      ShapeKit::CircleSlab(b, {0, 0}, r, -r * 0.24f, r * 0.56f);
+      b.SetColor(m);
+      ShapeKit::CircleSlab(b, {r * 0.05f, 0}, r * 0.92f, -r * 0.1f, r * 0.5f);
+      b.SetColor(Color::Hex(0x15131C));
+      b.Ellipse({r * 0.5f, r * 0.14f}, 0.075f, 0.055f);
+      Eye(b, s, r, true);
+      return;
+    }
+    case MaskKind::kMenpo: {
+      // A lacquered iron face guard over mouth and chin: a snarl of teeth and a moustache.
+      const Color m = s.maskColor;
+      b.SetColor(s.outline);
+      b.Arc({0, 0}, 0, r + kOutline, -100, 100);
+      b.SetColor(ShapeKit::Shade(m, 0.8f));
+      b.Arc({0.004f, 0.004f}, 0, r - 0.004f, -97, 97);
+      b.SetColor(m);
+      b.Arc({0.02f, 0.0f}, 0, r * 0.86f, -80, 75);
+      b.SetColor(Color::Hex(0xF2EEE6));
+      b.Rectangle(r * 0.45f, -r * 0.5f, r * 0.45f, r * 0.14f);
+      b.SetColor(s.outline);
+      for (int i = 0; i < 3; ++i) {
+        b.Rectangle(r * (0.56f + 0.12f * static_cast<float>(i)), -r * 0.5f, 0.008f, r * 0.14f);
+      }
+      b.SetColor(Color::Hex(0xEDE6D6));
+      b.Triangle({r * 0.45f, -r * 0.22f}, {r * 0.98f, -r * 0.2f}, {r * 0.6f, -r * 0.4f});
       return;
     }
   }
@@ -210,7 +257,107 @@ void HeadPainter::Headgear(MeshBuilder& b, const FigureStyle& s, float r, const 
     case HeadgearKind::kNone:
     case HeadgearKind::kTopknot:
     case HeadgearKind::kHood:
+    case HeadgearKind::kDesertWrap:
       return;
+    case HeadgearKind::kFeatherCrown: {
+      // The band the feathers are tied into.
+      b.SetColor(s.outline);
+      ShapeKit::CircleSlab(b, {0, 0}, r + 0.03f, r * 0.36f, r * 0.68f);
+      b.SetColor(s.outfitAccent);
+      ShapeKit::CircleSlab(b, {0, 0}, r + 0.014f, r * 0.4f, r * 0.64f);
+      b.SetColor(ShapeKit::Tint(s.outfitAccent, 0.4f));
+      b.Circle({r * 0.55f, r * 0.52f}, 0.035f);
+      return;
+    }
+    case HeadgearKind::kTallCap: {
+      // A tall lacquered cap leaning back, tied under the chin.
+      Point cap[] = {{-r * 0.95f, r * 0.2f},
+                     {r * 0.9f, r * 0.3f},
+                     {r * 0.6f, r * 1.5f},
+                     {-r * 0.2f, r * 2.4f},
+                     {-r * 0.9f, r * 1.9f}};
+      ShapeKit::OutlinedPolygon(b, cap, c, s.outline, kOutline);
+      b.SetColor(ShapeKit::Tint(c, 0.18f));
+      b.Quad({r * 0.1f, r * 0.4f}, {r * 0.6f, r * 0.45f}, {r * 0.35f, r * 1.5f},
+             {-r * 0.1f, r * 1.9f});
+      b.SetColor(s.outfitAccent);
+      b.Quad({-r * 0.95f, r * 0.2f}, {r * 0.9f, r * 0.3f}, {r * 0.86f, r * 0.5f},
+             {-r * 0.92f, r * 0.42f});
+      b.SetColor(s.outline);
+      b.Line({-r * 0.2f, r * 0.2f}, {r * 0.3f, -r * 0.95f}, 0.014f);
+      return;
+    }
+    case HeadgearKind::kKabuto: {
+      // Neck guard of lacing rows, the bowl, then a golden crescent rising from the brow.
+      for (int i = 2; i >= 0; --i) {
+        const float y = -r * 0.15f * static_cast<float>(i);
+        Point guard[] = {{-r * 1.25f - 0.04f * i, y - r * 0.35f},
+                         {r * 0.05f, y - r * 0.05f},
+                         {r * 0.05f, y + r * 0.35f},
+                         {-r * 1.1f, y + r * 0.25f}};
+        ShapeKit::OutlinedPolygon(b, guard, i % 2 ? ShapeKit::Shade(c, 0.8f) : c, s.outline,
+                                  kOutline);
+        b.SetColor(s.outfitAccent);
+        b.Line({-r * 1.15f - 0.04f * i, y - r * 0.2f}, {-r * 0.05f, y + r * 0.05f}, 0.014f);
+      }
+      b.SetColor(s.outline);
+      ShapeKit::CircleSlab(b, {0, 0}, r + 0.07f, r * 0.1f, r + 0.07f);
+      b.SetColor(ShapeKit::Shade(c, 0.85f));
+      ShapeKit::CircleSlab(b, {0, 0}, r + 0.045f, r * 0.14f, r + 0.045f);
+      b.SetColor(ShapeKit::Tint(c, 0.25f));
+      b.Arc({0, 0}, r * 0.55f, r * 0.9f, 55, 80);
+      b.SetColor(s.outline);
+      b.RoundedRectangle(-r - 0.06f, r * 0.08f, 2 * r + 0.22f, 0.1f, 0.03f);
+      b.SetColor(ShapeKit::Shade(c, 0.6f));
+      b.RoundedRectangle(-r - 0.04f, r * 0.1f, 2 * r + 0.18f, 0.06f, 0.02f);
+      const Color gold = Color::Hex(0xE8B93C);
+      for (int side = 0; side < 2; ++side) {
+        std::vector<Point> horn;
+        for (int i = 0; i <= 8; ++i) {
+          float f = static_cast<float>(i) / 8;
+          float lean = side == 0 ? -0.55f : 0.55f;
+          horn.push_back({r * (0.55f + lean * f * 1.2f + 0.35f * f * f * (side == 0 ? 1 : -1)),
+                          r * (0.45f + 2.0f * f)});
+        }
+        ShapeKit::Ribbon(b, horn, 0.11f, 0.03f, s.outline, s.outline);
+        ShapeKit::Ribbon(b, horn, 0.07f, 0.012f, gold, ShapeKit::Tint(gold, 0.4f));
+      }
+      b.SetColor(s.outline);
+      b.Circle({r * 0.55f, r * 0.45f}, 0.07f);
+      b.SetColor(gold);
+      b.Circle({r * 0.55f, r * 0.45f}, 0.05f);
+      return;
+    }
+    case HeadgearKind::kPlumedHelmet: {
+      // A tall plume streaming back from a spike on the crown.
+      const Color plume = s.scarfColor;
+      std::vector<Point> pts;
+      for (int i = 0; i <= 8; ++i) {
+        float f = static_cast<float>(i) / 8;
+        float sway = 0.04f * std::sin(kTau * (pose.phase + f * 0.6f)) * f;
+        pts.push_back({-f * r * (1.2f + 1.4f * pose.scarfWave),
+                       r * (1.35f + 0.9f * f - (1.6f - 1.2f * pose.scarfWave) * f * f) + sway});
+      }
+      ShapeKit::Ribbon(b, pts, 0.26f, 0.08f, s.outline, s.outline);
+      ShapeKit::Ribbon(b, pts, 0.2f, 0.04f, plume, ShapeKit::Shade(plume, 0.7f));
+      b.SetColor(s.outline);
+      ShapeKit::CircleSlab(b, {0, 0}, r + 0.06f, r * 0.05f, r + 0.06f);
+      b.SetColor(ShapeKit::Shade(c, 0.8f));
+      ShapeKit::CircleSlab(b, {0, 0}, r + 0.04f, r * 0.09f, r + 0.04f);
+      b.SetColor(c);
+      ShapeKit::CircleSlab(b, {0.02f, 0.01f}, r + 0.02f, r * 0.12f, r + 0.02f);
+      b.SetColor(ShapeKit::Tint(c, 0.35f));
+      b.Arc({0, 0}, r * 0.6f, r * 0.88f, 60, 70);
+      b.SetColor(s.outline);
+      b.Triangle({-r * 0.12f, r * 1.0f}, {r * 0.12f, r * 1.0f}, {0, r * 1.45f});
+      b.SetColor(s.outfitAccent);
+      b.Triangle({-r * 0.07f, r * 1.0f}, {r * 0.07f, r * 1.0f}, {0, r * 1.38f});
+      b.SetColor(s.outline);
+      b.RoundedRectangle(-r - 0.1f, r * 0.02f, 2 * r + 0.26f, 0.09f, 0.03f);
+      b.SetColor(s.outfitAccent);
+      b.RoundedRectangle(-r - 0.08f, r * 0.04f, 2 * r + 0.22f, 0.05f, 0.02f);
+      return;
+    }
     case HeadgearKind::kHeadband: {
       Tails(b, {-r * 0.92f, r * 0.42f}, c, 0.42f, pose);
       b.SetColor(s.outline);
@@ -301,6 +448,39 @@ void HeadPainter::Hood(MeshBuilder& b, const FigureStyle& s, float r, const Figu
   b.Arc({0, 0}, r * 0.72f, r * 0.84f, 100, 110);
   b.SetColor(ShapeKit::Tint(c, 0.18f));
   b.Arc({0, 0}, r * 0.62f, r * 0.74f, 60, 60);
+  if (s.headgear == HeadgearKind::kDesertWrap) {
+    // Bands of the wrap wound over the crown and a loose end at the back.
+    b.SetColor(ShapeKit::Shade(c, 0.78f));
+    for (int i = 0; i < 3; ++i) {
+      float y = r * (0.5f + 0.16f * static_cast<float>(i));
+      b.Line({-r * 0.85f, y - 0.03f}, {r * 0.8f * (1 - 0.2f * i), y + 0.05f}, 0.03f);
+    }
+    b.SetColor(ShapeKit::Tint(c, 0.25f));
+    b.Line({-r * 0.7f, r * 0.48f}, {r * 0.6f, r * 0.56f}, 0.012f);
+  }
+}
+
+void HeadPainter::Feathers(MeshBuilder& b, const FigureStyle& s, float r, const FigurePose& pose) {
+  // Long feathers fanned up and back from the crown, swaying a little.
+  const Color f = s.headgearColor;
+  for (int i = 0; i < 5; ++i) {
+    const float t = static_cast<float>(i) / 4;
+    const float a = (100 + 62 * t) * std::numbers::pi_v<float> / 180;
+    const float sway = 0.05f * std::sin(kTau * (pose.phase + t * 0.3f));
+    const Vec2 base{r * 0.2f * std::cos(a), r * 0.6f};
+    const float len = r * (2.6f - 0.7f * std::abs(t - 0.35f));
+    const Vec2 dir{std::cos(a) + sway, std::sin(a)};
+    std::vector<Point> pts;
+    for (int k = 0; k <= 5; ++k) {
+      float g = static_cast<float>(k) / 5;
+      pts.push_back(base + dir * (len * g) + Vec2{-0.06f * g * g, 0});
+    }
+    ShapeKit::Ribbon(b, pts, 0.09f, 0.16f, s.outline, s.outline);
+    ShapeKit::Ribbon(b, pts, 0.05f, 0.12f, i % 2 ? f : ShapeKit::Shade(f, 0.85f),
+                     ShapeKit::Tint(f, 0.3f));
+    b.SetColor(s.outfitAccent);
+    b.Circle(pts.back(), 0.045f);
+  }
 }
 
 }  // namespace dash::game::art

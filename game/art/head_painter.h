@@ -17,6 +17,7 @@ class HeadPainter {
   static void Mask(MeshBuilder& b, const FigureStyle& style, float r);
   static void Headgear(MeshBuilder& b, const FigureStyle& style, float r, const FigurePose& pose);
   static void Hood(MeshBuilder& b, const FigureStyle& style, float r, const FigurePose& pose);
+  static void Feathers(MeshBuilder& b, const FigureStyle& style, float r, const FigurePose& pose);
   static void Tails(MeshBuilder& b, Vec2 knot, Color color, float length, const FigurePose& pose);
 };
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "game/art/enemy_poses.h"
 #include "game/art/pose_keys.h"
 #include "game/art/technique_poses.h"
 
@@ -435,6 +436,8 @@ bool PoseLibrary::Loops(Motion motion) {
     case Motion::kRun:
     case Motion::kGuard:
     case Motion::kStun:
+    case Motion::kRush:
+    case Motion::kHesitate:
       return true;
     default:
       return false;
@@ -453,6 +456,14 @@ float PoseLibrary::DefaultBlow(Motion motion) {
       return TechniquePoses::kSpinStrikeBlow;
     case Motion::kFlyingKick:
       return TechniquePoses::kFlyingKickBlow;
+    case Motion::kBossSkill:
+      return EnemyPoses::kBossSkillBlow;
+    case Motion::kAimDown:
+      return EnemyPoses::kAimDownBlow;
+    case Motion::kBlowDart:
+      return EnemyPoses::kBlowDartBlow;
+    case Motion::kRelease:
+      return EnemyPoses::kReleaseBlow;
     default:
       return -1;
   }
@@ -504,6 +515,28 @@ FigurePose PoseLibrary::Pose(Motion motion, float u, int variant, float blow) {
       return TechniquePoses::Spread(u);
     case Motion::kSeal:
       return TechniquePoses::Seal(u);
+    case Motion::kBossSkill:
+      return EnemyPoses::BossSkill(variant, u, blow);
+    case Motion::kEnter:
+      return EnemyPoses::Enter(u);
+    case Motion::kDrop:
+      return EnemyPoses::Drop(u);
+    case Motion::kLeap:
+      return EnemyPoses::Leap(u);
+    case Motion::kAimDown:
+      return EnemyPoses::AimDown(u, blow);
+    case Motion::kRush:
+      return EnemyPoses::Rush(variant, u);
+    case Motion::kRushWindUp:
+      return EnemyPoses::RushWindUp(u);
+    case Motion::kDashStrike:
+      return EnemyPoses::DashStrike(u);
+    case Motion::kHesitate:
+      return EnemyPoses::Hesitate(u);
+    case Motion::kBlowDart:
+      return EnemyPoses::BlowDart(u, blow);
+    case Motion::kRelease:
+      return EnemyPoses::Release(u, blow);
     case Motion::kCount:
       break;
   }
@@ -523,6 +556,10 @@ FigurePose PoseLibrary::ForWeapon(FigurePose p, Motion motion, WeaponKind weapon
   const bool longWeapon = weapon == WeaponKind::kStaff || weapon == WeaponKind::kSpear ||
                           weapon == WeaponKind::kGreatSword;
   if (longWeapon && motion == Motion::kSpread) p.weapon -= 45;  // slanted, off the ground
+  if (weapon == WeaponKind::kBow && motion != Motion::kAimDown) {
+    // A bow is carried aimed a little below the torso's forward line, its limbs upright.
+    p.weapon = 90 - (p.frontArm.upper + p.frontArm.bend) + 15;
+  }
   return p;
 }
 

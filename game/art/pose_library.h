@@ -30,6 +30,19 @@ enum class Motion {
   kJumpOut,     // drops back in from above and lands crouched
   kSpread,      // both arms thrust out to both sides and held there (a two-sided beam)
   kSeal,        // a short hand seal before a summon, held
+  // Enemy kinds and bosses:
+  kBossSkill,   // wind-up then a blow, by variant: 0 weapon thrust, 1 two-handed cast, 2 seal
+                // slammed forward, 3 overhead throw
+  kEnter,       // steps forward out of a smoke cloud
+  kDrop,        // falls from above with streaks, lands crouched and rises
+  kLeap,        // crouches and springs up, knees tucked (the body is lifted by physics)
+  kAimDown,     // in the air, a bow drawn and loosed down and forward at 45 degrees
+  kRush,        // head-down charge, by variant: 0 horns first, 1 low blade dash
+  kRushWindUp,  // head lowered, a foot scraping the ground twice, then set to charge
+  kDashStrike,  // a crouch, then a held low dash with the weapon trailing
+  kHesitate,    // leaning back, weapon lowered, looking about (loop)
+  kBlowDart,    // a blowgun raised to the mask and a dart puffed out at the blow
+  kRelease,     // an overhead swing that lets a bird go from the hand at the blow
   kCount,
 };
 

@@ -13,7 +13,8 @@ TechniqueArt::TechniqueArt(std::shared_ptr<PoseMeshCache> cache) : cache_(std::m
   sortingLayerName = "Effect";
 }
 
-void TechniqueArt::Awake() { animator_ = GetComponent<Animator>(); }
+// A look may sit on a child placed or scaled apart from the object whose animator drives it.
+void TechniqueArt::Awake() { animator_ = gameObject().GetComponentInParent<Animator>(); }
 
 TechniqueArt::Moment TechniqueArt::CurrentMoment() const {
   Moment m;

@@ -152,6 +152,89 @@ Sprite UiStyle::Ribbon(Vec2 size, Color body) {
   return MakeSprite(b.Build());
 }
 
+Sprite UiStyle::BossTimerTrough(Vec2 size) {
+  const float w = std::max(size.x, 24.0f), h = std::max(size.y, 8.0f);
+  // The bar runs the middle of the height; a gold hourglass medallion as tall as the sprite caps
+  // its left end. Everything stays inside w x h so an Image of that size shows it unstretched.
+  const float y0 = h * 0.18f, bh = h * 0.64f, x0 = h * 0.5f;
+  MeshBuilder b = Builder();
+  b.SetColor(Color::Black().WithAlpha(0.35f));
+  b.RoundedRectangle(x0, y0 - h * 0.08f, w - x0, bh, bh / 2);
+  b.SetColor(kInk);
+  b.RoundedRectangle(x0, y0, w - x0, bh, bh / 2);
+  b.SetColor(ShapeKit::Shade(kGold, 0.8f));
+  b.RoundedRectangle(x0 + bh * 0.1f, y0 + bh * 0.1f, w - x0 - bh * 0.2f, bh * 0.8f, bh * 0.4f);
+  b.SetColor(Color::Hex(0x2A1620));
+  b.RoundedRectangle(x0 + bh * 0.22f, y0 + bh * 0.22f, w - x0 - bh * 0.44f, bh * 0.56f, bh * 0.28f);
+  b.SetColor(Color::Black().WithAlpha(0.35f));
+  b.RoundedRectangle(x0 + bh * 0.22f, y0 + bh * 0.5f, w - x0 - bh * 0.44f, bh * 0.28f, bh * 0.14f);
+  const Vec2 c{h * 0.5f, h * 0.5f};
+  const float r = h * 0.5f;
+  b.SetColor(kInk);
+  b.Circle(c, r);
+  b.CircleGradient(c + Vec2{0, r * 0.06f}, r * 0.86f, ShapeKit::Tint(kGold, 0.35f),
+                   ShapeKit::Shade(kGold, 0.8f));
+  b.SetColor(Color::Hex(0x6E1E24));
+  b.Circle(c, r * 0.64f);
+  b.SetColor(kInk);
+  b.Rectangle(c.x - r * 0.34f, c.y + r * 0.36f, r * 0.68f, r * 0.1f);
+  b.Rectangle(c.x - r * 0.34f, c.y - r * 0.46f, r * 0.68f, r * 0.1f);
+  b.SetColor(kCream);
+  b.Triangle({c.x - r * 0.26f, c.y + r * 0.34f}, {c.x + r * 0.26f, c.y + r * 0.34f},
+             {c.x, c.y - r * 0.02f});
+  b.Triangle({c.x - r * 0.26f, c.y - r * 0.34f}, {c.x + r * 0.26f, c.y - r * 0.34f},
+             {c.x, c.y + r * 0.02f});
+  b.SetColor(kGold);
+  b.Triangle({c.x - r * 0.16f, c.y - r * 0.34f}, {c.x + r * 0.16f, c.y - r * 0.34f},
+             {c.x, c.y - r * 0.12f});
+  b.SetColor(Color::White().WithAlpha(0.35f));
+  b.Ellipse(c + Vec2{-r * 0.2f, r * 0.45f}, r * 0.35f, r * 0.14f);
+  return MakeSprite(b.Build());
+}
+
+Sprite UiStyle::BossTimerFill(Vec2 size) {
+  const float w = std::max(size.x, 8.0f), h = std::max(size.y, 4.0f);
+  MeshBuilder b = Builder();
+  const float r = h / 2;
+  // Red at the empty end, gold at the full end, lighter on top.
+  const Color red = Color::Hex(0xD8323A), orange = Color::Hex(0xF07A2A);
+  const Color gold = Color::Hex(0xFFC93D);
+  b.SetColor(red);
+  b.Circle({r, r}, r);
+  b.SetColor(gold);
+  b.Circle({w - r, r}, r);
+  const float mid = r + (w - 2 * r) * 0.5f;
+  b.RectangleGradient(r, 0, mid - r, h, ShapeKit::Shade(red, 0.85f), ShapeKit::Shade(orange, 0.85f),
+                      orange, red);
+  b.RectangleGradient(mid, 0, w - r - mid, h, ShapeKit::Shade(orange, 0.85f),
+                      ShapeKit::Shade(gold, 0.85f), gold, orange);
+  b.SetColor(Color::White().WithAlpha(0.4f));
+  b.RoundedRectangle(h * 0.3f, h * 0.58f, std::max(0.0f, w - h * 0.6f), h * 0.2f, h * 0.1f);
+  b.SetColor(Color::Black().WithAlpha(0.15f));
+  b.RoundedRectangle(h * 0.2f, h * 0.06f, std::max(0.0f, w - h * 0.4f), h * 0.16f, h * 0.08f);
+  return MakeSprite(b.Build());
+}
+
+Sprite UiStyle::ArrowSlot(float size, bool current) {
+  const float s = std::max(size, 12.0f);
+  const float r = s * 0.22f, rim = std::max(2.0f, s * 0.05f), drop = s * 0.05f;
+  MeshBuilder b = Builder();
+  b.SetColor(Color::Black().WithAlpha(0.35f));
+  b.RoundedRectangle(0, 0, s, s - drop, r);
+  b.SetColor(kInk);
+  b.RoundedRectangle(0, drop, s, s - drop, r);
+  const float rimWidth = current ? rim * 1.6f : rim;
+  b.SetColor(current ? kGold : Color::Hex(0x6B5E8C));
+  b.RoundedRectangle(rim, drop + rim, s - 2 * rim, s - drop - 2 * rim, r - rim);
+  const float in = rim + rimWidth;
+  // The next slot keeps the dark face (its gold arrow must read) inside a thick gold rim.
+  RoundedGradient(b, in, drop + in, s - 2 * in, s - drop - 2 * in, r - in, Color::Hex(0x241E36),
+                  current ? Color::Hex(0x4A3D66) : Color::Hex(0x3E3560));
+  b.SetColor(Color::White().WithAlpha(current ? 0.18f : 0.1f));
+  b.RoundedRectangle(in + rim, s * 0.62f, s - 2 * (in + rim), s * 0.26f - rim, r * 0.5f);
+  return MakeSprite(b.Build());
+}
+
 GameObject& UiStyle::PanelWidget(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
                                  Color body) {
   GameObject& o = Widget(rt, parent, "Panel", anchor, at, size);
@@ -209,6 +292,44 @@ GameObject& UiStyle::HealthBar(Runtime& rt, Transform& parent, Vec2 anchor, Vec2
   image.type = Image::Type::Filled;
   image.fillMethod = Image::FillMethod::Horizontal;
   if (fill) *fill = &f;
+  return o;
+}
+
+GameObject& UiStyle::BossTimerBar(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                                  GameObject** fill) {
+  GameObject& o = Widget(rt, parent, "BossTimerBar", anchor, at, size);
+  auto& trough = o.AddComponent<Image>();
+  trough.sprite = BossTimerTrough(size);
+  trough.preserveAspect = false;
+  trough.raycastTarget = false;
+  // The fill runs inside the bar's rim, from just right of the medallion to the right end.
+  const float h = std::max(size.y, 8.0f), bar = h * 0.64f;
+  const float left = h * 0.92f, width = std::max(8.0f, size.x - left - bar * 0.22f);
+  const float fillHeight = bar * 0.56f;
+  GameObject& f = rt.CreateObject("Fill", &o.transform());
+  auto& rect = f.AddComponent<RectTransform>();
+  rect.Anchor({0, 0.5f}).At({left, 0}).Size({width, fillHeight});
+  rect.pivot = {0, 0.5f};
+  auto& image = f.AddComponent<Image>();
+  image.sprite = BossTimerFill({width, fillHeight});
+  image.preserveAspect = false;
+  image.raycastTarget = false;
+  if (fill) *fill = &f;
+  return o;
+}
+
+GameObject& UiStyle::ArrowSlotWidget(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at,
+                                     float size, Image** icon) {
+  GameObject& o = Widget(rt, parent, "ArrowSlot", anchor, at, {size, size});
+  auto& frame = o.AddComponent<Image>();
+  frame.sprite = ArrowSlot(size);
+  frame.preserveAspect = false;
+  frame.raycastTarget = false;
+  GameObject& face = rt.CreateObject("Icon", &o.transform());
+  face.AddComponent<RectTransform>().Stretch(size * 0.16f).At({0, size * 0.02f});
+  auto& image = face.AddComponent<Image>();
+  image.raycastTarget = false;
+  if (icon) *icon = &image;
   return o;
 }
 

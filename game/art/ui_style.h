@@ -42,6 +42,14 @@ class UiStyle {
   static Sprite BarFill(Vec2 size, Color fill = kRed);
   // A banner ribbon behind titles.
   static Sprite Ribbon(Vec2 size, Color body = kRed);
+  // The boss timer: a gold-rimmed trough with an hourglass cap at its left end, and a gold-to-red
+  // fill (scale the fill object in x; drawn from its left edge like BarFill).
+  static Sprite BossTimerTrough(Vec2 size);
+  static Sprite BossTimerFill(Vec2 size);
+  // The frame of one arrow slot of the boss sequence, a rounded square `size` across, to put
+  // behind ArrowIcon / CorrectIcon / WrongIcon; `current` marks the slot to tap next with a gold
+  // rim and glow.
+  static Sprite ArrowSlot(float size, bool current = false);
 
   // Widget builders: each makes a child object with a RectTransform anchored at `anchor` of the
   // parent, offset by `at`, with the given size, and returns it.
@@ -56,6 +64,14 @@ class UiStyle {
   // A health bar: trough with a fill child named "Fill" (returned through `fill`, scale it in x).
   static GameObject& HealthBar(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
                                GameObject** fill = nullptr);
+  // The boss timer bar: trough with a fill child named "Fill" (returned through `fill`; scale it
+  // in x from 1, full, down to 0).
+  static GameObject& BossTimerBar(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                                  GameObject** fill = nullptr);
+  // An arrow slot: the frame with a child "Icon" Image (returned through `icon`) for the arrow,
+  // correct or wrong sprite.
+  static GameObject& ArrowSlotWidget(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at,
+                                     float size, Image** icon = nullptr);
 };
 
 }  // namespace dash::game::art

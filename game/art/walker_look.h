@@ -5,8 +5,23 @@
 
 namespace dash::game::art {
 
-enum class HeadgearKind { kNone, kHood, kHeadband, kHelmet, kHornedHelmet, kStrawHat, kTopknot };
-enum class MaskKind { kNone, kLowerFace, kFullFace, kDemon };
+enum class HeadgearKind {
+  kNone,
+  kHood,
+  kHeadband,
+  kHelmet,
+  kHornedHelmet,
+  kStrawHat,
+  kTopknot,
+  kKabuto,        // lacquered helmet with side flaps and a golden crescent crest
+  kPlumedHelmet,  // rounded war helmet with a tall plume
+  kFeatherCrown,  // a fan of long feathers
+  kDesertWrap,    // cloth wound round the head, a tail hanging behind
+  kTallCap,       // a priest's tall black cap
+};
+enum class MaskKind { kNone, kLowerFace, kFullFace, kDemon, kBeak, kMenpo };
+// Something worn on the back, drawn behind the body.
+enum class BackGearKind { kNone, kBirdCage, kWings, kQuiver, kGiantSeal, kBanner };
 
 // An enemy's look. Enemies are drawn facing -x when unturned.
 struct WalkerLook {
@@ -26,6 +41,11 @@ struct WalkerLook {
   Color auraColor = Color::Hex(0xFF2A2A);
   bool scarf = false;
   Color scarfColor = Color::Hex(0x8E2C2C);
+  Color armourColor = Color::Hex(0x5A5F6E);
+  BackGearKind backGear = BackGearKind::kNone;
+  Color backGearColor = Color::Hex(0x8B5A2B);
+  // The light of its slashes and gathered techniques; transparent: a warm tint of the accent.
+  Color glowColor{0, 0, 0, 0};
 
   // The look of enemy type code 1 to 10 (the spawner's codes; 10 is the boss stand-in).
   // Unknown codes get type 1.

@@ -27,6 +27,11 @@ FigureRig::MotionChoice WalkerRig::DefaultMotion(std::string_view state) const {
   if (state == "Teleport" || state == "Dissappear") return {Motion::kVanish};
   if (state == "Appear") return {Motion::kAppear};
   if (state == "SkillAttack") return {Motion::kCast};
+  if (state == "BossSkill") return {Motion::kBossSkill};
+  if (state == "Enter") return {Motion::kEnter};
+  if (state == "Jump") return {Motion::kLeap};
+  if (state == "RealAttack") return {Motion::kAimDown};
+  if (state == "Rush") return {Motion::kRush};
   return {Motion::kGuard};
 }
 

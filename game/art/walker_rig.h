@@ -12,7 +12,10 @@ namespace dash::game::art {
 
 // A walking enemy, facing -x when unturned. States: "Running", "Idle", "Attack", "Defend",
 // "Dying", "Stun", and for the variants "Stop", "PrepareAttack", "Teleport", "Appear",
-// "SkillAttack", "Damaged", "GetHit", "Dissappear", "Fly", "Explosion"; other names show "Idle".
+// "SkillAttack", "Damaged", "GetHit", "Dissappear", "Fly", "Explosion", and for the named kinds
+// and bosses "BossSkill" (wind-up, then a thrust), "Enter" (steps out of smoke), "Jump" (springs
+// up), "RealAttack" (in the air, shoots down and forward) and "Rush" (a head-down charge); other
+// names show "Idle". ApplyKindMotions (enemy_kind_rig.h) fits some of them to a kind.
 class WalkerRig : public FigureRig {
  public:
   WalkerRig();

@@ -1,5 +1,7 @@
 #include "game/art/weapon_painter.h"
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "game/art/shape_kit.h"
@@ -71,6 +73,12 @@ float WeaponPainter::Reach(WeaponKind w) {
       return 0.5f;
     case WeaponKind::kGreatSword:
       return 1.45f;
+    case WeaponKind::kBlowgun:
+      return 0.75f;
+    case WeaponKind::kBow:
+      return 0.4f;
+    case WeaponKind::kAxe:
+      return 0.8f;
   }
   return 0.6f;
 }
@@ -186,7 +194,87 @@ void WeaponPainter::Paint(MeshBuilder& b, const FigureStyle& s) {
       b.SetColor(Color::Hex(0xB3202A));
       b.Circle({0.1f, 0}, 0.035f);
       return;
+    case WeaponKind::kBlowgun: {
+      // A bamboo tube, held a third of the way along, its mouthpiece behind the hand.
+      const Color bamboo = Color::Hex(0xC9B26A);
+      ShapeKit::Limb(b, {-0.34f, 0}, {0.78f, 0}, 0.034f, 0.028f, bamboo, o, kOutline);
+      b.SetColor(ShapeKit::Shade(bamboo, 0.7f));
+      for (float x : {0.05f, 0.34f, 0.6f}) b.Rectangle(x, -0.036f, 0.022f, 0.072f);
+      b.SetColor(s.outfitAccent);
+      b.Rectangle(-0.3f, -0.042f, 0.1f, 0.084f);
+      b.SetColor(o);
+      b.Circle({0.79f, 0}, 0.03f);
+      return;
+    }
+    case WeaponKind::kBow: {
+      // Recurved limbs across the aim, the grip in the hand; the string is drawn by BowString.
+      const Color wood = Color::Hex(0x5A3A22);
+      for (int side = -1; side <= 1; side += 2) {
+        const float y = static_cast<float>(side);
+        Point limb[] = {{0.02f, 0.05f * y}, {-0.04f, 0.2f * y}, {-0.12f, 0.36f * y},
+                        {-0.17f, 0.5f * y}, {-0.14f, 0.6f * y}, {-0.08f, 0.66f * y}};
+        ShapeKit::Ribbon(b, limb, 0.1f, 0.05f, o, o);
+        ShapeKit::Ribbon(b, limb, 0.06f, 0.022f, wood, ShapeKit::Tint(wood, 0.2f));
+        b.SetColor(s.outfitAccent);
+        b.Circle({-0.08f, 0.66f * y}, 0.018f);
+      }
+      Grip(b, -0.02f, 0.05f, 0.06f, s.outfitAccent, o);
+      return;
+    }
+    case WeaponKind::kAxe: {
+      ShapeKit::Limb(b, {-0.16f, 0}, {0.78f, 0}, 0.034f, 0.034f, Color::Hex(0x6B4423), o, kOutline);
+      // A bearded head below the haft (the side that meets the target), a spike above.
+      Poly(b,
+           {{0.5f, 0.02f},
+            {0.74f, 0.02f},
+            {0.78f, -0.12f},
+            {0.82f, -0.3f},
+            {0.62f, -0.26f},
+            {0.5f, -0.1f}},
+           kSteel, o);
+      b.SetColor(kSteelDark);
+      b.Triangle({0.56f, -0.04f}, {0.7f, -0.04f}, {0.6f, -0.18f});
+      b.SetColor(kSteelLight);
+      b.Line({0.8f, -0.14f}, {0.8f, -0.27f}, 0.02f);
+      Poly(b, {{0.58f, 0.02f}, {0.7f, 0.02f}, {0.64f, 0.16f}}, kSteelDark, o);
+      b.SetColor(s.outfitAccent);
+      b.Rectangle(0.42f, -0.045f, 0.06f, 0.09f);
+      return;
+    }
   }
+}
+
+void WeaponPainter::BowString(MeshBuilder& b, const FigureStyle& s, Vec2 grip, float angleDeg,
+                              Vec2 backHand, float draw, bool nocked) {
+  const float a = angleDeg * std::numbers::pi_v<float> / 180;
+  const Vec2 aim{std::cos(a), std::sin(a)}, across{-aim.y, aim.x};
+  auto at = [&](float x, float y) { return grip + aim * x + across * y; };
+  const Vec2 top = at(-0.08f, 0.66f), bottom = at(-0.08f, -0.66f);
+  Vec2 nock = at(-0.08f, 0);
+  if (draw > 0) nock = nock + (backHand - nock) * std::min(draw, 1.0f);
+  const Color string = Color::Hex(0xF2EEE6);
+  Point line[] = {top, nock, bottom};
+  b.SetColor(s.outline);
+  b.Polyline(line, 0.03f);
+  b.SetColor(string);
+  b.Polyline(line, 0.014f);
+  if (!nocked) return;
+  // The arrow from the nock out past the bow, glowing with the archer's light.
+  Vec2 d = grip - nock;
+  const float len = std::hypot(d.x, d.y);
+  const Vec2 dir = len > 0.05f ? d / len : aim;
+  const Vec2 tip = nock + dir * std::max(len + 0.3f, 0.8f);
+  b.CircleGradient(tip, 0.22f, s.slashColor.WithAlpha(0.7f), s.slashColor.WithAlpha(0));
+  b.SetColor(s.outline);
+  b.Line(nock, tip, 0.045f);
+  b.SetColor(ShapeKit::Tint(s.slashColor, 0.5f));
+  b.Line(nock, tip, 0.022f);
+  const Vec2 side{-dir.y, dir.x};
+  b.SetColor(Color::White());
+  b.Triangle(tip + dir * 0.14f, tip + side * 0.05f, tip - side * 0.05f);
+  b.SetColor(s.outfitAccent);
+  b.Triangle(nock + dir * 0.02f, nock + dir * 0.16f + side * 0.06f, nock + dir * 0.16f);
+  b.Triangle(nock + dir * 0.02f, nock + dir * 0.16f - side * 0.06f, nock + dir * 0.16f);
 }
 
 }  // namespace dash::game::art

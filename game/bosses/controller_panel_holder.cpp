@@ -14,16 +14,23 @@ const MessageTable& ControllerPanelHolder::Messages() {
 
 void ControllerPanelHolder::Start() {
   instance = this;
-  // The scene's control panel singleton wins; the scene field stays for scenes without one.
-  if (ControlPanel::instance) controllPanel = &ControlPanel::instance->gameObject();
+  TakeControlPanel();
 }
 
 void ControllerPanelHolder::HideControlPanel() {
+  TakeControlPanel();
   if (controllPanel) controllPanel->SetActive(false);
 }
 
 void ControllerPanelHolder::ShowControlPanel() {
+  TakeControlPanel();
   if (controllPanel) controllPanel->SetActive(true);
+}
+
+void ControllerPanelHolder::TakeControlPanel() {
+  // The scene's control panel singleton wins; it may start after this holder, so look again on
+  // each use. The scene field stays for scenes without one.
+  if (ControlPanel::instance) controllPanel = &ControlPanel::instance->gameObject();
 }
 
 }  // namespace dash::game

@@ -18,6 +18,9 @@ class ControllerPanelHolder : public Behaviour {
   void Start() override;
   void HideControlPanel();
   void ShowControlPanel();
+
+ private:
+  void TakeControlPanel();
 };
 
 }  // namespace dash::game

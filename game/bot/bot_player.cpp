@@ -8,10 +8,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/bosses/arrow_script.h"
+#include "game/bosses/move_list_controller.h"
 #include "game/data/data_script.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/detector_collision.h"
 #include "game/fighter/health.h"
+#include "game/fighter/health_bar_script.h"
 #include "game/fighter/kunai_button.h"
 #include "game/fighter/move_script.h"
 #include "game/fighter/throw_script.h"
@@ -68,6 +71,9 @@ void BotPlayer::OnEvent(const std::string& line) {
   if (IsEvent(line, "fighter_died")) ++stats_.deaths;
   if (IsEvent(line, "pickup") && line.find("\"kind\":\"coin\"") != std::string::npos) {
     stats_.coins += FieldInt(line, "value");
+  }
+  if (IsEvent(line, "boss_sequence") && line.find("\"result\":\"won\"") != std::string::npos) {
+    ++stats_.bossesWon;
   }
   if (IsEvent(line, "level_started")) {
     int level = FieldInt(line, "level");
@@ -136,6 +142,23 @@ bool BotPlayer::UseKunai(Runtime& runtime, float fighterX, float dashReach) {
   return true;
 }
 
+bool BotPlayer::PlayBossSequence(Runtime& runtime) {
+  MoveListController* moves = MoveListController::instance.get();
+  if (!moves || !moves->gameObject().activeInHierarchy()) return false;
+  if (!moves->canPress) return true;
+  const int step = moves->currentStep;
+  if (step < 0 || step >= moves->numArrow || step >= static_cast<int>(moves->arrows.size())) {
+    return true;
+  }
+  bool right = moves->arrows[static_cast<std::size_t>(step)]->currentDirection == "right";
+  if (mistakes_.Value() < options_.arrowErrorRate) right = !right;
+  const float w = static_cast<float>(runtime.input().screenWidth());
+  const float h = static_cast<float>(runtime.input().screenHeight());
+  Tap(runtime, right ? w * 0.75f : w * 0.25f, h * 0.6f);
+  ++stats_.arrows;
+  return true;
+}
+
 // Presses the first visible, usable button whose object has one of the given names.
 bool BotPlayer::HandleMenus(Runtime& runtime) {
   GameManager* gm = GameManager::Instance();
@@ -172,6 +195,7 @@ void BotPlayer::Think(Runtime& runtime) {
     return;
   }
   if (HandleMenus(runtime)) return;
+  if (PlayBossSequence(runtime)) return;
   AttackScript* attack = AttackScript::Instance.get();
   if (!attack || !attack->canAttack || !attack->canClick || attack->isFightingWithBoss) return;
   if (Health::Instance && Health::Instance->isDie) return;
@@ -188,6 +212,13 @@ void BotPlayer::Think(Runtime& runtime) {
       best = d;
       nearest = e;
     }
+  }
+  // A hurt fighter drinks a health item, as a player watching the bar would.
+  if (HealthBarScript* bar = HealthBarScript::instance.get();
+      bar && bar->current_Health <= 1 && bar->current_Health < bar->max_Health &&
+      DataScript::Instance && DataScript::Instance->GetNumItemHealth() > 0 &&
+      Press(runtime, "HealthItemButton")) {
+    return;
   }
   if (options_.techniques) {
     const bool busy = ControllerUseSkill::Instance && ControllerUseSkill::Instance->IsUsingOneSkill();
@@ -206,10 +237,11 @@ std::string BotPlayer::SummaryJson(uint64_t frames, double simulatedPerRealSecon
   char buf[400];
   std::snprintf(buf, sizeof buf,
                 "{\"score\":%d,\"level\":%d,\"kills\":%d,\"deaths\":%d,\"coins\":%d,\"taps\":%d,"
-                "\"techniques\":%d,\"kunai\":%d,\"frames\":%llu,"
+                "\"techniques\":%d,\"kunai\":%d,\"arrows\":%d,\"bosses_won\":%d,\"frames\":%llu,"
                 "\"simulated_per_real_second\":%.1f}",
                 stats_.score, stats_.levelReached, stats_.kills, stats_.deaths, stats_.coins,
-                stats_.taps, stats_.techniques, stats_.kunai, static_cast<unsigned long long>(frames),
+                stats_.taps, stats_.techniques, stats_.kunai, stats_.arrows, stats_.bossesWon,
+                static_cast<unsigned long long>(frames),
                 simulatedPerRealSecond);
   return buf;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/services/random.h"
+
 namespace dash {
 class Runtime;
 }
@@ -18,9 +20,13 @@ class BotPlayer {
   struct Options {
     // Use the technique buttons and the kunai when they are ready and the street asks for them.
     bool techniques = true;
+    // The share of boss-sequence arrows it taps on the wrong side, as a hurried player would.
+    float arrowErrorRate = 0;
+    // Seeds its own mistakes (not the game's random numbers).
+    uint64_t seed = 1;
   };
-  BotPlayer() = default;
-  explicit BotPlayer(Options options) : options_(options) {}
+  BotPlayer() : BotPlayer(Options{}) {}
+  explicit BotPlayer(Options options) : options_(options), mistakes_(options.seed) {}
 
   // Decides this frame's taps; called after every frame.
   void Think(Runtime& runtime);
@@ -34,6 +40,8 @@ class BotPlayer {
     int taps = 0;
     int techniques = 0;     // technique buttons pressed
     int kunai = 0;          // kunai buttons pressed
+    int arrows = 0;         // boss-sequence arrows tapped
+    int bossesWon = 0;      // sequences completed
   };
   const Stats& stats() const { return stats_; }
   // Counts what the game reports (kills, deaths, pickups, levels) from its event trace.
@@ -47,8 +55,11 @@ class BotPlayer {
   bool Press(Runtime& runtime, const char* name);
   bool UseTechnique(Runtime& runtime, float fighterX, float dashReach);
   bool UseKunai(Runtime& runtime, float fighterX, float dashReach);
+  // Taps the boss sequence's next arrow; true while an encounter has the screen.
+  bool PlayBossSequence(Runtime& runtime);
 
   Options options_;
+  Random mistakes_;
   Stats stats_;
   int cooldownFrames_ = 0;
 };

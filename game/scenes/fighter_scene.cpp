@@ -12,6 +12,7 @@
 #include "game/art/fighter_look.h"
 #include "game/art/fighter_rig.h"
 #include "game/art/street_theme.h"
+#include "game/art/wind_blade_art.h"
 #include "game/bosses/controller_panel_holder.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/box_point_left.h"
@@ -36,11 +37,14 @@
 #include "game/scenes/follow_x.h"
 #include "game/scenes/game_interface.h"
 #include "game/scenes/game_layers.h"
+#include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_tracer.h"
 #include "game/scenes/street_layout.h"
 #include "game/skills/controller_use_skill.h"
+#include "game/skills/gen_object_one_time.h"
+#include "game/skills/skill_object_one_piece.h"
 #include "game/skills/skill1.h"
 #include "game/skills/skill2.h"
 #include "game/skills/skill_two_side.h"
@@ -70,6 +74,37 @@ Prefab ThrownKunaiTemplate() {
           }};
 }
 
+// Every fighter finishes a won boss sequence the same way, whatever its kit: a great wind blade
+// cut toward the boss, which any blow kills. The clip ends with a base finish, which releases the
+// one-technique lock the sequence took.
+Prefab FinisherBlade() {
+  return {"FinisherBlade", [](GameObject& o) {
+            o.transform().SetLocalScale({1.7f, 1.7f, 1});
+            MakeTechniqueBody(o, {1.1f, 0.6f});
+            AnimatorController c;
+            art::AddWindBladeStates(c);
+            o.AddComponent<Animator>(std::move(c).Share());
+            o.AddComponent<art::WindBladeArt>();
+            auto& blade = o.AddComponent<SkillObjectOnePiece>();
+            blade.moveSpeedX = 16;
+            blade.rayLength = 1.2f;
+            blade.isAttacking = true;
+          }};
+}
+
+void AddFinishingStates(AnimatorController& c) {
+  c.State(kFinishingState, 0.7f)
+      .Event(0.3f, "GenObject", 0)
+      .Event(0.7f, "FinishSkillAttack1");
+}
+
+void AddFinishingTechnique(Runtime& rt, GameObject& f) {
+  auto& finisher = f.AddComponent<GenObjectOneTime>();
+  finisher.templates = {FinisherBlade()};
+  finisher.gameobjects = {nullptr};
+  finisher.gameobjectTransforms = {&KitAnchor(rt, f, "FinisherPoint", {0.8f, 1.1f, 0})};
+}
+
 // Every fighter scene holds the three casting components, used or not: the boss arrival cancels all
 // three.
 void AddMissingCastingBases(GameObject& f) {
@@ -88,10 +123,12 @@ GameObject& BuildFighter(Runtime& rt, const FighterDescription& d, const KitPart
   f.AddComponent<BoxCollider2D>(d.boxSize, Vec2{0, d.boxSize.y / 2});
   AnimatorController controller;
   art::FighterControllers::AddBaseStates(controller, d.maxTypeAttack);
+  AddFinishingStates(controller);
   if (kit.addStates) kit.addStates(controller);
   f.AddComponent<Animator>(std::move(controller).Share());
   art::FighterRig& rig = art::MakeFighterRig(f, art::FighterLook::Preset(d.lookIndex));
   rig.sortingOrder = 5;
+  rig.SetMotion(kFinishingState, art::Motion::kSpinStrike);
   if (kit.setMotions) kit.setMotions(rig);
 
   f.AddComponent<DirectionControl>().currentDirection = d.startDirection;
@@ -127,6 +164,7 @@ GameObject& BuildFighter(Runtime& rt, const FighterDescription& d, const KitPart
   miss.SetActive(false);
   attack.missAnimation = &miss;
 
+  AddFinishingTechnique(rt, f);
   if (kit.build) kit.build(rt, f, d);
   AddMissingCastingBases(f);
   return f;
@@ -203,7 +241,6 @@ void BuildSpawner(Runtime& rt) {
   spawner.spawnPoints = {&rightSide.transform(), &leftSide.transform()};
   spawner.enemies = EnemyTemplates();
   spawner.bossId = BossIds();
-  spawner.bossHandOver = false;  // the boss is a stand-in walker until the boss encounter exists
   spawner.deltaXSoundNinja = L::kSpawnDistance;
   spawner.midNinjaY = L::kMidHeight;
   spawner.waveInfo.currentLevel = 1;

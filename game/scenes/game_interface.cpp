@@ -9,6 +9,10 @@
 #include "game/art/drop_icons.h"
 #include "game/art/ui_icons.h"
 #include "game/art/ui_style.h"
+#include "game/bosses/arrow_script.h"
+#include "game/bosses/boss_counter.h"
+#include "game/bosses/move_list_controller.h"
+#include "game/bosses/move_list_holder.h"
 #include "game/fighter/health_bar_script.h"
 #include "game/fighter/icon_kunai_script.h"
 #include "game/fighter/kunai_button.h"
@@ -265,6 +269,48 @@ void BuildControlButtons(Runtime& rt, Transform& panel, bool teleport) {
   kunaiButton(rt, panel, "KunaiRight", 1074, true);
 }
 
+// The boss encounter's arrow row with its timer bar above it, in the upper middle of the screen
+// where the eye already is; hidden between encounters by its always-active holder.
+void BuildBossPanel(Runtime& rt, Transform& root, const std::string& finishingState) {
+  GameObject& holderObject = rt.CreateObject("MoveListHolder", &root);
+  holderObject.AddComponent<RectTransform>().Stretch();
+  auto& holder = holderObject.AddComponent<MoveListHolder>();
+
+  GameObject& panel = rt.CreateObject("MoveList", &holderObject.transform());
+  panel.AddComponent<RectTransform>().Anchor(kCentre).At({0, 120}).Size({640, 230});
+  panel.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+  auto& moves = panel.AddComponent<MoveListController>();
+  moves.numArrow = 4;
+  moves.skillName = finishingState;
+
+  GameObject* fill = nullptr;
+  GameObject& bar =
+      UiStyle::HealthBar(rt, panel.transform(), {0.5f, 1}, {-230, -10}, {460, 28}, &fill);
+  bar.set_name("BossCounter");
+  bar.GetComponent<RectTransform>()->pivot = {0, 1};
+  bar.AddComponent<BossCounter>().foreGround = fill;
+  bar.SetActive(false);
+  moves.bossCounter = &bar;
+
+  constexpr float kSlot = 124, kGap = 150;
+  for (int i = 0; i < moves.numArrow; ++i) {
+    const float x = (static_cast<float>(i) - (moves.numArrow - 1) / 2.0f) * kGap;
+    GameObject& slot = Widget(rt, "Arrow" + std::to_string(i + 1), panel.transform(), kCentre,
+                              {x, -30}, {kSlot, kSlot});
+    slot.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    Image& picture = slot.AddComponent<Image>();
+    picture.raycastTarget = false;
+    auto& arrow = slot.AddComponent<ArrowScript>();
+    // Set here: the panel's first showing draws the arrows before the slots wake up.
+    arrow.currentImage = &picture;
+    arrow.sprites = {art::ArrowIcon(false), art::ArrowIcon(true), art::CorrectIcon(),
+                     art::WrongIcon()};
+    moves.arrows.push_back(&arrow);
+  }
+  panel.SetActive(false);
+  holder.controller = &panel;
+}
+
 void BuildPausePanel(Runtime& rt, GameManagerTest& run, Transform& root) {
   GameObject& panel = Veil(rt, "PausePanel", root, 0.55f);
   GameObject& box = UiStyle::PanelWidget(rt, panel.transform(), kCentre, {0, 0}, {520, 340});
@@ -377,6 +423,7 @@ GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run, const KitPar
   if (auto* mana = panel.GetComponentInChildren<Btn_ManaItem>()) mana->buttons = techniques;
 
   BuildHud(rt, run, root.transform(), controls.transform());
+  BuildBossPanel(rt, root.transform(), kFinishingState);
   BuildPausePanel(rt, run, root.transform());
   BuildGameOver(rt, run, root.transform());
   return {&root, &panel, techniques};

@@ -13,6 +13,9 @@ class GameManagerTest;
 struct FighterDescription;
 struct KitParts;
 
+// The fighter's state that finishes a won boss sequence, in every fighter scene.
+inline constexpr const char* kFinishingState = "BossFinish";
+
 // What the fighter scene needs to know of its interface.
 struct GameInterface {
   GameObject* root = nullptr;

@@ -4,11 +4,13 @@
 #include "game/scenes/fighter_catalogue.h"
 #include "game/scenes/fighter_scene.h"
 #include "game/scenes/menu_scene.h"
+#include "game/scenes/tutorial_scene.h"
 
 namespace dash::game {
 
 void InstallGameScenes(Runtime& runtime) {
   runtime.scenes().Set(kMenuScene, "menu", BuildMenuScene);
+  runtime.scenes().Set(kTutorialScene, "tutorial", BuildTutorialScene);
   for (const FighterDescription& f : FighterCatalogue()) {
     int index = f.id == kVariantFighterId && f.variant == 1 ? kSkarnCaldorScene
                                                              : FighterSceneIndex(f.id);

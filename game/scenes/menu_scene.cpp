@@ -258,7 +258,7 @@ void BuildMainPanel(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   daily.gameObject().AddComponent<AttentionPulse>();
   menu.dailyRewardButton = &daily;
 
-  // The tutorial scene comes in a later build; until then its entry opens the how-to-play page.
+  // Opens the how-to-play page, which offers the guided tutorial run.
   Caption(rt, t, "HowToPlay", kCentre, {45, -160}, {260, 70}, "HOW TO PLAY", UiStyle::kBlue,
           [&menu] { menu.ShowTutorial(); });
   Caption(rt, t, "Credits", kCentre, {300, -160}, {210, 70}, "CREDITS", UiStyle::kViolet,
@@ -446,7 +446,7 @@ void BuildInfoPages(Runtime& rt, Transform& root, Animator& canvasAnimator,
   Caption(rt, credits.transform(), "CloseCredits", kBottom, {0, 30}, {220, 70}, "BACK",
           UiStyle::kRed, [&menu] { menu.CloseCreditPanel(); });
 
-  // The tutorial scene arrives in a later build; until then the tutorial entry opens this page.
+  // The rules in five lines, and the guided tutorial run for those who would rather try.
   GameObject& howto = SlidingPanel(rt, root, canvasAnimator, "HowToPlayPage", {900, 540},
                                    {-1400, 0}, MenuScreenScript::kOpenTutorial,
                                    MenuScreenScript::kCloseTutorial, "HOW TO PLAY");
@@ -459,8 +459,10 @@ void BuildInfoPages(Runtime& rt, Transform& root, Animator& canvasAnimator,
     Label(rt, howto.transform(), kCentre, {0, y}, {840, 44}, line, 26, UiStyle::kCream, false);
     y -= 62;
   }
-  Caption(rt, howto.transform(), "CloseHowTo", kBottom, {0, 30}, {220, 70}, "GOT IT",
+  Caption(rt, howto.transform(), "CloseHowTo", kBottom, {-150, 30}, {220, 70}, "GOT IT",
           UiStyle::kGreen, [&menu] { menu.CloseTutorial(); });
+  Caption(rt, howto.transform(), "PlayTutorial", kBottom, {150, 30}, {300, 70}, "PLAY TUTORIAL",
+          UiStyle::kGold, [&menu] { menu.PlayTutorial(); });
 }
 
 void BuildFreeCoins(Runtime& rt, Transform& root, MenuScreenScript& menu) {

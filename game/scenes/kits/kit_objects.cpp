@@ -20,15 +20,20 @@ void MakeTechniqueBody(GameObject& object, Vec2 boxSize) {
   object.AddComponent<BoxCollider2D>(boxSize, Vec2{}, true);
 }
 
-void EventAtEnd(AnimatorController& controller, const std::string& state,
-                const std::string& event) {
+void EventAt(AnimatorController& controller, const std::string& state, float fraction,
+             const std::string& event) {
   const int index = controller.FindState(state);
   if (index < 0) {
-    LogLine("EventAtEnd: no state " + state);
+    LogLine("EventAt: no state " + state + " for " + event);
     return;
   }
-  const float end = controller.states[static_cast<std::size_t>(index)].clip.length;
-  AnimatorStateBuilder(controller, static_cast<std::size_t>(index)).Event(end, event);
+  const float length = controller.states[static_cast<std::size_t>(index)].clip.length;
+  AnimatorStateBuilder(controller, static_cast<std::size_t>(index)).Event(length * fraction, event);
+}
+
+void EventAtEnd(AnimatorController& controller, const std::string& state,
+                const std::string& event) {
+  EventAt(controller, state, 1, event);
 }
 
 }  // namespace dash::game

@@ -22,6 +22,11 @@ Transform& KitAnchor(Runtime& rt, GameObject& fighter, const std::string& name, 
 // A technique object's body: kinematic, with a trigger box, tagged "Skill".
 void MakeTechniqueBody(GameObject& object, Vec2 boxSize);
 
+// Adds `event` at `fraction` (0..1) of `state`'s clip; a state the controller lacks is said once
+// in the log and skipped.
+void EventAt(AnimatorController& controller, const std::string& state, float fraction,
+             const std::string& event);
+
 // Adds `event` at the end of `state`'s clip (the clip must exist).
 void EventAtEnd(AnimatorController& controller, const std::string& state, const std::string& event);
 

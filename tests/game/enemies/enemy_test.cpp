@@ -254,6 +254,7 @@ TEST(EnemyMessages, SpeedFactorAndRemovalByName) {
   EnemyWorld e;
   Enemy& enemy = e.MakeEnemy(0);
   auto& move = enemy.gameObject().AddComponent<game::EnemyMove>();
+  move.set_enabled(false);  // only its speed is under test, not its walk
   move.origionMoveSpeed = 3;
   move.moveSpeed = 3;
   enemy.gameObject().SendMessage("IncreaseSpeed", 1.5f);

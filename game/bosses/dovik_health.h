@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/routine.h"
+#include "game/enemies/enemy_health.h"
+
+namespace dash {
+class GameObject;
+}
+
+namespace dash::game {
+
+// The teleporter: its first ordinary blow plays "Teleport" instead of costing health; the clip
+// makes it vanish, land `teleportDistance` beyond the fighter facing it, and reappear. Blows after
+// that are ordinary; skill kills always kill.
+class DovikHealth : public EnemyHealth {
+ public:
+  bool isTeleport = false;
+  GameObject* player = nullptr;
+  float teleportDistance = 0;
+  EnemyDetectorCollision* detectorControl = nullptr;
+
+  void Start() override;
+
+  using EnemyHealth::DyingBySkill;
+  void Dying(const std::string& direction, float xForce, float yForce) override;
+  void Dying(const std::string& direction) override;
+  void DyingBySkill() override;
+
+  // Events of the "Teleport" clip, in this order.
+  void Dissapear();
+  void Teleport();
+  void Appear();
+  // Switches the detector on 1 s later, if still alive.
+  void EnableDetector();
+
+  DASH_MESSAGES()
+
+ private:
+  void StartTeleport();
+  // Tag and physics layer together, so neither rays nor contacts find a vanished Dovik.
+  void SetTagAndLayer(const char* name);
+  Routine EnableDetectorLater();
+};
+
+}  // namespace dash::game
