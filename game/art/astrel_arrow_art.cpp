@@ -18,8 +18,7 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
   return cache;
 }
 
-// Drawn along -x (the head at -x), then turned 45 degrees so it points along
-// (-1, -1).
+// Drawn along -x (the head at -x), then turned 45 degrees so it points along (-1, -1).
 Mesh ArrowMesh(int frame, float u) {
   MeshBuilder b;
   b.SetDetailScale(160);

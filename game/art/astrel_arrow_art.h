@@ -5,10 +5,9 @@
 
 namespace dash::game::art {
 
-// The archer boss's arrow: a glowing sky-blue arrow about 1.3 units long
-// centred on the origin, pointing down and forward at 45 degrees along (-1, -1)
-// of its own frame (the way it flies), with a shimmering trail of light behind
-// it. State "Fly" (loop).
+// The archer boss's arrow: a glowing sky-blue arrow about 1.3 units long centred on the origin,
+// pointing down and forward at 45 degrees along (-1, -1) of its own frame (the way it flies), with
+// a shimmering trail of light behind it. State "Fly" (loop).
 class AstrelArrowArt : public TechniqueArt {
  public:
   static constexpr float kFlyLength = 0.3f;

@@ -71,17 +71,15 @@ void Cage(MeshBuilder& b, const FigureStyle& s, const FigureSkeleton& k, const F
   b.Line(f.at(k.chest, -0.2f, 0.22f), f.at(k.chest, 0.12f, -0.2f), 0.045f);
 }
 
-// One wing seen from the side: an arm of coverts rising up and back from the
-// shoulder to the wrist, and long flight feathers hanging from it, fanned back
-// and down. `lift` turns the arm (degrees, 0 level towards the back), `scale`
-// sizes it.
+// One wing seen from the side: an arm of coverts rising up and back from the shoulder to the wrist,
+// and long flight feathers hanging from it, fanned back and down. `lift` turns the arm (degrees, 0
+// level towards the back), `scale` sizes it.
 void Wing(MeshBuilder& b, const FigureStyle& s, Vec2 root, float lift, float scale, Color color) {
   const float a = (180 - lift) * kRad;  // the arm points back (-x) and up
   const Vec2 arm{std::cos(a), std::sin(a)};
   const Vec2 wrist = root + arm * (0.85f * scale);
   const Color light = ShapeKit::Tint(color, 0.35f), dark = ShapeKit::Shade(color, 0.7f);
-  // Flight feathers, longest at the wrist, hanging back and down from along the
-  // arm.
+  // Flight feathers, longest at the wrist, hanging back and down from along the arm.
   const int feathers = 8;
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = feathers - 1; i >= 0; --i) {
@@ -170,8 +168,7 @@ void GiantSeal(MeshBuilder& b, const FigureStyle& s, const FigureSkeleton& k, co
   b.SetColor(ShapeKit::Shade(stone, 0.8f));
   b.Ring({0, 0}, r * 0.7f, r * 0.78f);
   b.Ring({0, 0}, r * 0.3f, r * 0.36f);
-  // Carved runes between the rings, softly lit, turning slowly with the
-  // figure's breath.
+  // Carved runes between the rings, softly lit, turning slowly with the figure's breath.
   const Color rune = ShapeKit::Tint(s.slashColor, 0.2f);
   const float glow = 0.55f + 0.25f * std::sin(kTau * p.phase);
   for (int i = 0; i < 8; ++i) {

@@ -22,8 +22,7 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 Vec2 Dir(float degrees) { return {std::cos(degrees * kRad), std::sin(degrees * kRad)}; }
 
-// A billowing ball of fire at burn stage k (0 fresh, 1 burnt out), each blob in
-// three tones.
+// A billowing ball of fire at burn stage k (0 fresh, 1 burnt out), each blob in three tones.
 void Fireball(MeshBuilder& b, float k, float size) {
   const float t = Clamp01(k / 0.45f), late = Clamp01((k - 0.45f) / 0.55f);
   const Color outer = k < 0.45f ? Color::Lerp(kOrange, kRed, t) : Color::Lerp(kRed, kEmber, late);
@@ -63,8 +62,7 @@ void BlastPainter::Paint(MeshBuilder& b, float u, float seconds, float radius, C
   if (u >= 1 || !(u >= 0)) return;
   const float k = radius / 1.5f;  // sizes below are authored for a 1.5-unit blast
   const float t = u * seconds;
-  // Dark smoke left as the fire burns down, rising and thinning; drawn behind
-  // the fire.
+  // Dark smoke left as the fire burns down, rising and thinning; drawn behind the fire.
   const float s = Clamp01((u - 0.25f) / 0.75f);
   if (s > 0) {
     const float alpha = std::min(1.0f, s / 0.2f) * (1 - s * s);

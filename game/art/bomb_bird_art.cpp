@@ -30,8 +30,7 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-// How the bird sits at a moment: wing angle, body offset and squash, and the
-// flinch.
+// How the bird sits at a moment: wing angle, body offset and squash, and the flinch.
 struct BirdPose {
   float wing = 20;  // degrees above level of the near wing
   Vec2 offset{};
@@ -70,10 +69,9 @@ BirdPose PoseAt(int look, float u) {
   return p;
 }
 
-// One wing, fanned feathers from the shoulder; `angle` turns it up from level
-// (towards +x, the bird's back, since it faces -x). The feathers use grey
-// levels (the renderer tints them with the body colour); `sheen` draws only a
-// light film over them instead, for the untinted layer.
+// One wing, fanned feathers from the shoulder; `angle` turns it up from level (towards +x, the
+// bird's back, since it faces -x). The feathers use grey levels (the renderer tints them with the
+// body colour); `sheen` draws only a light film over them instead, for the untinted layer.
 void Wing(MeshBuilder& b, Vec2 root, float angle, float scale, float shade, bool sheen = false) {
   const Color fill{shade, shade, shade, 1};
   for (int i = 3; i >= 0; --i) {
@@ -132,8 +130,8 @@ Mesh FeatherMesh(const BirdPose& p) {
   return b.Build();
 }
 
-// What keeps its own colours: belly sheen, gloss, eye, beak, the iron fuse cap,
-// the spark, the flash of a blow and loose feathers.
+// What keeps its own colours: belly sheen, gloss, eye, beak, the iron fuse cap, the spark, the
+// flash of a blow and loose feathers.
 Mesh DetailMesh(const BirdPose& p, int frame, float u) {
   MeshBuilder b;
   b.SetDetailScale(150);

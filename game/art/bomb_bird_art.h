@@ -6,12 +6,11 @@
 
 namespace dash::game::art {
 
-// The bomb bird: a round bomb of a body with a beak, an angry eye, flapping
-// wings and a lit fuse on its crown, about 1.1 units across, centred on the
-// origin and flying along -x. States: "Fly" (loop, wings beating), "Idle"
-// (loop, a slow hover), "Damaged" (a flinch back along +x with a white flash
-// and loose feathers), "Explosion" (a big blast about 3.4 units across whose
-// last frame is empty: remove the object at its end).
+// The bomb bird: a round bomb of a body with a beak, an angry eye, flapping wings and a lit fuse on
+// its crown, about 1.1 units across, centred on the origin and flying along -x. States: "Fly"
+// (loop, wings beating), "Idle" (loop, a slow hover), "Damaged" (a flinch back along +x with a
+// white flash and loose feathers), "Explosion" (a big blast about 3.4 units across whose last frame
+// is empty: remove the object at its end).
 class BombBirdArt : public TechniqueArt {
  public:
   static constexpr float kFlyLength = 0.32f;
@@ -23,8 +22,8 @@ class BombBirdArt : public TechniqueArt {
 
   BombBirdArt();
 
-  // The body and wing colour; birds that take several blows change it per blow.
-  // Only the feathers change: the beak, eye and fuse keep theirs.
+  // The body and wing colour; birds that take several blows change it per blow. Only the feathers
+  // change: the beak, eye and fuse keep theirs.
   Color bodyColor = Color::Hex(0x25252E);
 
   // 0 "Fly", 1 "Idle", 2 "Damaged", 3 "Explosion".
@@ -38,9 +37,8 @@ class BombBirdArt : public TechniqueArt {
   void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 
-// "Fly" (kFlyLength, loop, the default), "Idle" (kIdleLength, loop), "Damaged"
-// (kDamagedLength, holds), "Explosion" (kExplosionLength, holds its empty last
-// frame). No events.
+// "Fly" (kFlyLength, loop, the default), "Idle" (kIdleLength, loop), "Damaged" (kDamagedLength,
+// holds), "Explosion" (kExplosionLength, holds its empty last frame). No events.
 void AddBombBirdStates(AnimatorController& controller);
 
 }  // namespace dash::game::art

@@ -44,8 +44,8 @@ std::vector<Point> BodyOutline(float u, float grow) {
 Mesh WaveMesh(int frame, float u) {
   MeshBuilder w;
   w.SetDetailScale(110);
-  // The swell it rides, rolling along under it, with a foam line.
-  // Its height fades to nothing at the front and thins out behind.
+  // The swell it rides, rolling along under it, with a foam line. Its height fades to nothing at
+  // the front and thins out behind.
   constexpr float kBottom = -0.93f;
   std::vector<Point> swell;
   for (int i = 0; i <= 16; ++i) {

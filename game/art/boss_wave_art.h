@@ -5,10 +5,9 @@
 
 namespace dash::game::art {
 
-// The general's technique: a shark of water rushing along -x, jaws open, riding
-// a curling wave with foam and spray streaming back. About 3 units long and 1.7
-// tall, centred on the origin (hold the origin about kRideHeight above the
-// street). State "Fly" (loop).
+// The general's technique: a shark of water rushing along -x, jaws open, riding a curling wave with
+// foam and spray streaming back. About 3 units long and 1.7 tall, centred on the origin (hold the
+// origin about kRideHeight above the street). State "Fly" (loop).
 class BossWaveArt : public TechniqueArt {
  public:
   static constexpr float kFlyLength = 0.4f;

@@ -20,8 +20,7 @@ bool HasEntrance(EnemyKindLook kind) {
   }
 }
 
-// Built from component parts (their push-back plays "Damaged"), not from the
-// walker Enemy.
+// Built from component parts (their push-back plays "Damaged"), not from the walker Enemy.
 bool IsComponentEnemy(EnemyKindLook kind) {
   switch (kind) {
     case EnemyKindLook::kMidNinja:

@@ -4,8 +4,8 @@
 
 namespace dash::game::art {
 
-// The named enemy kinds and bosses that have a look of their own (beyond the
-// type-code looks of WalkerLook::ForType).
+// The named enemy kinds and bosses that have a look of their own (beyond the type-code looks of
+// WalkerLook::ForType).
 enum class EnemyKindLook {
   kMidNinja,       // drops from above: a light acrobat in pale grey and sky blue
   kDovik,          // the teleporter: dark violet robes, a white mask, claws

@@ -188,8 +188,7 @@ FigurePose EnemyPoses::Enter(float u) {
 }
 
 FigurePose EnemyPoses::Drop(float u) {
-  // A tucked forward flip on the way down, a crouched landing on one hand, then
-  // the guard.
+  // A tucked forward flip on the way down, a crouched landing on one hand, then the guard.
   FigurePose tuck;
   tuck.torso = 20;
   tuck.head = 14;
@@ -225,8 +224,7 @@ FigurePose EnemyPoses::Drop(float u) {
                                   u);
   if (u < kFlip) p.bodyTurn = -360 * PoseKeys::Apply(Ease::kSmooth, u / kFlip);
   if (u < kTouch) {
-    // In the air the hips keep their standing height, so the flip turns clear
-    // of the street.
+    // In the air the hips keep their standing height, so the flip turns clear of the street.
     p.grounded = false;
     p.fallLines = 1;
     p.scarfWave = 0.1f;
@@ -277,8 +275,7 @@ FigurePose EnemyPoses::Leap(float u) {
 FigurePose EnemyPoses::AimDown(float u, float blow) {
   const float b = kAimDownBlow;
   u = PoseKeys::Warp(Clamp01(u), blow, b);
-  // Hanging in the air, bent over the bow; the aim runs 45 degrees down and
-  // forward.
+  // Hanging in the air, bent over the bow; the aim runs 45 degrees down and forward.
   constexpr float kTorso = 24, kAim = 45;
   FigurePose hang;
   hang.torso = kTorso;
@@ -400,8 +397,7 @@ FigurePose EnemyPoses::DashStrike(float u) {
 }
 
 FigurePose EnemyPoses::Hesitate(float u) {
-  // Weight back, weapon lowered, the free hand rubbing the back of the head,
-  // glancing about.
+  // Weight back, weapon lowered, the free hand rubbing the back of the head, glancing about.
   FigurePose p = Ready();
   const float s = Wave(u), slow = Wave(u, 0.2f);
   p.torso = -6 + 2 * s;
@@ -422,8 +418,7 @@ FigurePose EnemyPoses::Hesitate(float u) {
 FigurePose EnemyPoses::BlowDart(float u, float blow) {
   const float b = kBlowDartBlow;
   u = PoseKeys::Warp(Clamp01(u), blow, b);
-  // The tube levelled at the mask with both hands, a breath drawn, then the
-  // puff.
+  // The tube levelled at the mask with both hands, a breath drawn, then the puff.
   FigurePose aim = Ready();
   aim.torso = 4;
   aim.head = 0;

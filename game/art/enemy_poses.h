@@ -4,10 +4,9 @@
 
 namespace dash::game::art {
 
-// The movements of the named enemy kinds and bosses (PoseLibrary's kBossSkill
-// to kRelease), each a function of the clip's progress u in 0..1; `blow` moves
-// the moment the blow lands or the thing leaves the hand (negative: as
-// authored).
+// The movements of the named enemy kinds and bosses (PoseLibrary's kBossSkill to kRelease), each a
+// function of the clip's progress u in 0..1; `blow` moves the moment the blow lands or the thing
+// leaves the hand (negative: as authored).
 class EnemyPoses {
  public:
   static constexpr float kBossSkillBlow = 0.6f;

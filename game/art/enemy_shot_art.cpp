@@ -20,8 +20,7 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
   return cache;
 }
 
-// A dart flying along -x: needle, shaft, a red tuft, and a hissing streak
-// behind.
+// A dart flying along -x: needle, shaft, a red tuft, and a hissing streak behind.
 Mesh DartMesh(int frame, float u) {
   MeshBuilder b;
   b.SetDetailScale(200);
@@ -102,9 +101,9 @@ bool EnemyShotArt::Bounds(WorldBounds& out) const {
 void EnemyShotArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
   const float u = m.sampledU();
   const Mesh& mesh = Cached(Key(m.look, m.frames, m.frame, shuriken ? 1 : 0), [&] {
-    // The star turns three times a pass of the loop, against its flight (it
-    // rolls forward).
-    return shuriken ? StarMesh(360 * 3 * u, u) : DartMesh(m.frame, u);
+    // The star turns once a pass of the loop (60 degrees a sampled frame, which a four-point star
+    // shows as turning), rolling forward as it flies along -x.
+    return shuriken ? StarMesh(360 * u, u) : DartMesh(m.frame, u);
   });
   DrawLocal(ctx, mesh);
 }

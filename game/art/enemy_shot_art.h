@@ -5,10 +5,9 @@
 
 namespace dash::game::art {
 
-// An enemy's shot flying along -x, centred on the origin: a blowgun dart with a
-// red tuft and a hissing streak behind it (about 0.7 units long), or, with
-// `shuriken` set, a spinning four-point throwing star (about 0.45 across) with
-// a blur ring. State "Fly" (loop).
+// An enemy's shot flying along -x, centred on the origin: a blowgun dart with a red tuft and a
+// hissing streak behind it (about 0.7 units long), or, with `shuriken` set, a spinning four-point
+// throwing star (about 0.45 across) with a blur ring. State "Fly" (loop).
 class EnemyShotArt : public TechniqueArt {
  public:
   static constexpr float kFlyLength = 0.2f;

@@ -25,8 +25,7 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
   return cache;
 }
 
-// A paper wing: a folded triangle from the shoulder, flapping by `angle` above
-// level.
+// A paper wing: a folded triangle from the shoulder, flapping by `angle` above level.
 void PaperWing(MeshBuilder& b, Vec2 root, float angle, float shade) {
   const float a = angle * kRad;
   const Vec2 dir{std::cos(a), std::sin(a)};

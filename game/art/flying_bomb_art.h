@@ -5,10 +5,9 @@
 
 namespace dash::game::art {
 
-// The small flying bomb: a black iron ball about 0.6 units across on little
-// paper wings, its fuse spitting sparks, centred on the origin and flying along
-// -x. States "Fly" (loop) and "Explosion" (a blast about 2.4 units across whose
-// last frame is empty).
+// The small flying bomb: a black iron ball about 0.6 units across on little paper wings, its fuse
+// spitting sparks, centred on the origin and flying along -x. States "Fly" (loop) and "Explosion"
+// (a blast about 2.4 units across whose last frame is empty).
 class FlyingBombArt : public TechniqueArt {
  public:
   static constexpr float kFlyLength = 0.24f;
@@ -28,8 +27,8 @@ class FlyingBombArt : public TechniqueArt {
   void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 
-// "Fly" (kFlyLength, loop, the default) and "Explosion" (kExplosionLength,
-// holds its empty last frame). No events.
+// "Fly" (kFlyLength, loop, the default) and "Explosion" (kExplosionLength, holds its empty last
+// frame). No events.
 void AddFlyingBombStates(AnimatorController& controller);
 
 }  // namespace dash::game::art

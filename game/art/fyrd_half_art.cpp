@@ -41,8 +41,7 @@ void HalfDisc(MeshBuilder& b, float r, Vec2 c) {
   b.ConvexPolygon(pts);
 }
 
-// The carved stone (the left half; the right half is drawn mirrored), standing
-// on a plinth.
+// The carved stone (the left half; the right half is drawn mirrored), standing on a plinth.
 Mesh StoneMesh() {
   MeshBuilder b;
   b.SetDetailScale(90);
@@ -80,8 +79,7 @@ Mesh StoneMesh() {
   return b.Build();
 }
 
-// The runes in the carved ring and the light spilling from the split edge,
-// `glow` 0..1.
+// The runes in the carved ring and the light spilling from the split edge, `glow` 0..1.
 Mesh RuneMesh(float glow, float u) {
   MeshBuilder b;
   b.SetDetailScale(90);
@@ -131,8 +129,7 @@ bool FyrdHalfArt::Bounds(WorldBounds& out) const {
 
 void FyrdHalfArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
   const float u = m.sampledU();
-  // Slides in over the first 60 % while it fades up, then the runes flare and
-  // settle lit.
+  // Slides in over the first 60 % while it fades up, then the runes flare and settle lit.
   const float slide = Clamp01(u / 0.6f);
   const float eased = 1 - (1 - slide) * (1 - slide) * (1 - slide);
   const float dx = -kSlide * (1 - eased);

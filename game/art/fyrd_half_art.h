@@ -5,11 +5,10 @@
 
 namespace dash::game::art {
 
-// One half of the gate maker's stone seal: a standing half disc of carved stone
-// (radius kRadius, its centre kCentreHeight above the origin, which stands on
-// the street) with glowing runes. The left half (`left`) is the disc's left
-// half, flat edge towards +x; the right half mirrors it. "Show" slides it in
-// from its outer side while it fades up, then its runes flare; it holds its
+// One half of the gate maker's stone seal: a standing half disc of carved stone (radius kRadius,
+// its centre kCentreHeight above the origin, which stands on the street) with glowing runes. The
+// left half (`left`) is the disc's left half, flat edge towards +x; the right half mirrors it.
+// "Show" slides it in from its outer side while it fades up, then its runes flare; it holds its
 // last frame.
 class FyrdHalfArt : public TechniqueArt {
  public:

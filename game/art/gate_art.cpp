@@ -79,8 +79,7 @@ void Roof(MeshBuilder& b) {
   b.RoundedRectangle(-kW / 2 + 0.14f, kH - 0.17f, kW - 0.28f, 0.12f, 0.05f);
 }
 
-// The whole door: frame, lintel, blocks, iron bands with rivets, the seal, the
-// roof.
+// The whole door: frame, lintel, blocks, iron bands with rivets, the seal, the roof.
 void Door(MeshBuilder& b, float glow) {
   const float x0 = -kW / 2, x1 = kW / 2;
   // Posts and the heavy lintel.

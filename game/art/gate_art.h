@@ -5,11 +5,10 @@
 
 namespace dash::game::art {
 
-// The gate that falls on the fighter: a heavy stone door in a frame with iron
-// bands and a carved seal, kWidth wide and kHeight tall, its bottom edge on the
-// origin (put the collider's bottom there). "Fall" (loop) shakes a little with
-// streaks and grit above it; "GateDissappear" cracks, breaks into falling
-// blocks and dust and is gone on its last frame.
+// The gate that falls on the fighter: a heavy stone door in a frame with iron bands and a carved
+// seal, kWidth wide and kHeight tall, its bottom edge on the origin (put the collider's bottom
+// there). "Fall" (loop) shakes a little with streaks and grit above it; "GateDissappear" cracks,
+// breaks into falling blocks and dust and is gone on its last frame.
 class GateArt : public TechniqueArt {
  public:
   static constexpr float kFallLength = 0.2f;
@@ -29,8 +28,8 @@ class GateArt : public TechniqueArt {
   void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 
-// "Fall" (kFallLength, loop, the default) and "GateDissappear" (kCrumbleLength,
-// holds its empty last frame). No events.
+// "Fall" (kFallLength, loop, the default) and "GateDissappear" (kCrumbleLength, holds its empty
+// last frame). No events.
 void AddGateStates(AnimatorController& controller);
 
 }  // namespace dash::game::art

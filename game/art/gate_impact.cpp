@@ -28,8 +28,7 @@ ParticleSystem& Part(GameObject& root, Shape shape, int count, float lifetime, f
 
 Prefab GateImpact() {
   return {"GateImpact", [](GameObject& root) {
-            // Dust first: the longest-lived part, which the copy's lifetime is
-            // read from.
+            // Dust first: the longest-lived part, which the copy's lifetime is read from.
             const Color dust = Color::Hex(0xC9C0B0), dustEnd = Color::Hex(0x8A8276).WithAlpha(0);
             for (float direction : {0.0f, 180.0f}) {
               auto& d = Part(root, Shape::kCircle, 9, kGateImpactLifetime, 2.5f, 6.5f, 0.22f, 0.55f,

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "game/services/event_trace.h"
 #include "game/services/platform.h"
 #include "game/waves/spawner.h"
 
@@ -50,7 +51,13 @@ void AppearEnemy::Shoot() {
   // The big bird is one more enemy the wave must count before it is cleared.
   if (bigBird && spawner) spawner->numberEnemyKilled -= 1;
   const Transform& at = spawmSkillPoint ? *spawmSkillPoint : transform();
-  runtime().Instantiate(skillObjects[index], at.position(), at.rotation());
+  GameObject& shot = runtime().Instantiate(skillObjects[index], at.position(), at.rotation());
+  // Shots are enemies too: the trace names where each one came from, as the spawner's do.
+  EventTrace::Emit("enemy_created", {{"type", 0},
+                                     {"kind", shot.name()},
+                                     {"id", static_cast<int>(shot.id())},
+                                     {"by", "shot"},
+                                     {"x", shot.transform().position().x}});
 }
 
 void AppearEnemy::FinishSkillAttack() { StartRoutine("FinishSkillAttack", ReturnToWalk()); }

@@ -1,7 +1,7 @@
-// The named enemy kinds, the bosses and what they throw: looks, controllers,
-// movements, where the pictures draw, mirroring, the bomb bird's colour and the
-// boss interface. Shots are rendered offscreen with the software renderer and
-// saved under the temp folder's dashblade-art/enemies for a look.
+// The named enemy kinds, the bosses and what they throw: looks, controllers, movements, where the
+// pictures draw, mirroring, the bomb bird's colour and the boss interface. Shots are rendered
+// offscreen with the software renderer and saved under the temp folder's dashblade-art/enemies for
+// a look.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -66,9 +66,8 @@ constexpr EnemyKindLook kAllKinds[] = {
     EnemyKindLook::kBoss,       EnemyKindLook::kComponentBoss, EnemyKindLook::kVenkoBoss,
     EnemyKindLook::kAstrelBoss, EnemyKindLook::kFyrdBoss};
 
-// A world seen by a camera centred on `centre` showing 2 * `halfHeight` units,
-// rendered offscreen at 1280 x 720 on magenta (or on a street, for the saved
-// looks).
+// A world seen by a camera centred on `centre` showing 2 * `halfHeight` units, rendered offscreen
+// at 1280 x 720 on magenta (or on a street, for the saved looks).
 class Stage {
  public:
   explicit Stage(Vec2 centre = {0, 1}, float halfHeight = 2.5f, int street = -1,
@@ -93,8 +92,7 @@ class Stage {
   }
   ~Stage() { rt.System<RenderSystem>().SetBackend(nullptr); }
 
-  // An object with `Art` and an Animator on `addStates`, in `state` for
-  // `seconds`.
+  // An object with `Art` and an Animator on `addStates`, in `state` for `seconds`.
   template <class Art>
   Art& Thing(Vec2 at, void (*addStates)(AnimatorController&), const char* state, float seconds,
              bool turned = false) {
@@ -167,8 +165,8 @@ class Stage {
     }
     return c;
   }
-  // Drawn pixels whose mirror image about world x = `axis` in `other` is not
-  // drawn, and the drawn total.
+  // Drawn pixels whose mirror image about world x = `axis` in `other` is not drawn, and the drawn
+  // total.
   std::pair<int, int> MirrorMismatch(const Stage& other, float axis) const {
     int mismatch = 0, total = 0;
     for (int y = 0; y < 720; y += 2) {
@@ -349,8 +347,7 @@ TEST(KindRigs, ShowTheKindsStatesWithTheirOwnMovements) {
 
 TEST(KindRigs, TheArcherAimsDownAndForwardAndLoosesAtTheBlow) {
   WalkerRig rig(NamedLook(EnemyKindLook::kAstrelBoss));
-  // Drawn but not loosed, the string is pulled and an arrow sits on it; after
-  // the blow, not.
+  // Drawn but not loosed, the string is pulled and an arrow sits on it; after the blow, not.
   const FigurePose drawn = PoseLibrary::Pose(Motion::kAimDown, 0.45f);
   const FigurePose loosed = PoseLibrary::Pose(Motion::kAimDown, 0.8f);
   EXPECT_TRUE(drawn.arrowNocked);
@@ -376,8 +373,7 @@ TEST(KindRigs, EntrancesComeOutOfSmokeOrFromAbove) {
   EXPECT_GE(PoseLibrary::Pose(Motion::kDrop, 0.7f).dust, 0) << "dust where it lands";
 }
 
-// Every state of every kind draws a figure inside the rig's one box, seen
-// through the runtime.
+// Every state of every kind draws a figure inside the rig's one box, seen through the runtime.
 TEST(KindRigs, EveryStateOfEveryKindDrawsInsideItsBox) {
   for (EnemyKindLook kind : kAllKinds) {
     for (const auto& state : EnemyKindControllers::States(kind)) {
@@ -398,8 +394,8 @@ TEST(KindRigs, EveryStateOfEveryKindDrawsInsideItsBox) {
   }
 }
 
-// Each kind on a street through its states, four to a picture (saved for a
-// look), facing the fighter on the left: every state draws in its own cell.
+// Each kind on a street through its states, four to a picture (saved for a look), facing the
+// fighter on the left: every state draws in its own cell.
 TEST(KindRigs, SheetsOnTheStreet) {
   constexpr int kPerSheet = 4;
   for (EnemyKindLook kind : kAllKinds) {
@@ -432,8 +428,8 @@ TEST(KindRigs, SheetsOnTheStreet) {
   }
 }
 
-// The kinds' own movements, six moments of a clip side by side (saved for a
-// look): each moment draws a figure in its own cell.
+// The kinds' own movements, six moments of a clip side by side (saved for a look): each moment
+// draws a figure in its own cell.
 TEST(KindRigs, OwnMovementsPlayThroughTheirClips) {
   struct Row {
     EnemyKindLook kind;
@@ -547,9 +543,8 @@ TEST(ThrownThings, EachKindKnowsItsStatesOnly) {
   EXPECT_EQ(BossWaveArt().LookFor("Explosion"), -1);
 }
 
-// One thing alone at the origin in a state at a time: the size it covers and
-// the box it must stay inside (its own Bounds, so leaving the screen is judged
-// on what is drawn).
+// One thing alone at the origin in a state at a time: the size it covers and the box it must stay
+// inside (its own Bounds, so leaving the screen is judged on what is drawn).
 struct DrawCase {
   const char* name;
   std::function<Renderer&(Stage&, Vec2 at)> make;
@@ -608,9 +603,8 @@ TEST_P(ThingDraws, ItsSizeAndInsideItsBounds) {
 INSTANTIATE_TEST_SUITE_P(EveryKind, ThingDraws, ::testing::ValuesIn(kDraws),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Each thing through its clip, six moments side by side on a street (saved for
-// a look): every moment draws, except the empty last frame of a one-shot that
-// ends in nothing.
+// Each thing through its clip, six moments side by side on a street (saved for a look): every
+// moment draws, except the empty last frame of a one-shot that ends in nothing.
 TEST(ThrownThings, PlayThroughTheirClips) {
   using Place = std::function<void(Stage&, Vec2, float)>;
   struct Row {
@@ -860,8 +854,7 @@ TEST(BossInterface, TimerDrainsToTheLeftAndSlotsFrameTheirArrows) {
   }
   stage.Render();
   stage.Save("boss_interface.png");
-  // Both bars show gold near their left ends; the halved one shows only trough
-  // on its right.
+  // Both bars show gold near their left ends; the halved one shows only trough on its right.
   auto goldOrRed = [&](int x, int y) {
     const Rgb c = stage.At(x, y);
     return c.r > 180 && c.b < 120;

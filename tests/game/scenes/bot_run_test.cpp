@@ -33,7 +33,9 @@ struct BotRun {
   BotPlayer bot;
   std::vector<std::string> trace;
 
-  explicit BotRun(uint64_t seed, BotPlayer::Options options = {}) : world(seed), bot(options) {
+  explicit BotRun(uint64_t seed, BotPlayer::Options options = {}, bool randomMode = false)
+      : world(seed), bot(options) {
+    if (randomMode) world.store->SetInt("randomMode", 1);
     // The game state outlives scenes and runtimes, as in the app; each run starts from scratch.
     GameManager::Instance()->gameState = GameState::NullState;
     EventTrace::SetSink([this](const std::string& line) {
@@ -86,8 +88,7 @@ TEST(BotRun, TwoMinutesAdvanceLevelsCountEveryKillOnceAndSaveWhatWasEarned) {
   }
   EXPECT_EQ(static_cast<int>(died.size()), run.bot.stats().kills);
   EXPECT_GT(run.bot.stats().kills, 20);
-  ASSERT_TRUE(GameManagerTest::instance);
-  EXPECT_GE(GameManagerTest::instance->score, 1);
+  EXPECT_GE(run.bot.stats().score, 1);
 
   // Kunai picked up or thrown in the run are in the store at once; the run's coins wait for
   // replay or quit.
