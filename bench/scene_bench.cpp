@@ -90,6 +90,36 @@ void BM_FighterSceneWithTechniques(benchmark::State& state) {
 }
 BENCHMARK(BM_FighterSceneWithTechniques)->Unit(benchmark::kMicrosecond);
 
+// The busiest wave the tables produce: from level 30 on a wave has 12 or 13 enemies of every kind
+// (walkers, shooters, teleporters, birds, assembled enemies). The spawner runs as in play and the
+// fighter cannot be hurt, so the street fills up and stays full while the frames are timed.
+void BM_BusiestWave(benchmark::State& state) {
+  auto rt = std::make_unique<Runtime>();
+  rt->SetService<KeyValueStore>(std::make_shared<MemoryStore>());
+  rt->SetService<Clock>(std::make_shared<FixedClock>(LocalDate{2026, 12, 23}, 0));
+  rt->SetService<Random>(std::make_shared<Random>(1));
+  rt->input().SetScreenSize(1280, 720);
+  game::InstallGameScenes(*rt);
+  rt->LoadSceneImmediately(game::FighterSceneIndex(0));
+  game::Spawner::instance->waveInfo.currentLevel = 31;
+  auto shield = [] {
+    if (game::Health::Instance) {
+      game::Health::Instance->canGetHit = false;
+      game::Health::Instance->invisibleTime = 10;
+    }
+  };
+  for (int i = 0; i < 20 * 60; ++i) {
+    shield();
+    rt->Frame(kDt);
+  }
+  for (auto _ : state) {
+    shield();
+    rt->Frame(kDt);
+  }
+  state.counters["enemies"] = static_cast<double>(rt->FindGameObjectsWithTag("Enemy").size());
+}
+BENCHMARK(BM_BusiestWave)->Unit(benchmark::kMicrosecond);
+
 // The bot plays 60 s of game time per iteration.
 void BM_BotRun(benchmark::State& state) {
   double simulated = 0, real = 0;

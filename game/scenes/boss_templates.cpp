@@ -43,7 +43,7 @@ constexpr float kChest = 1.2f;
 // The body, look, drop and clips every boss shares. `skillName` is its technique's state; the
 // caller adds the technique's own events and components.
 template <class Kind>
-Kind& AddBoss(GameObject& root, EnemyKindLook look, AnimatorController& c) {
+Kind& AddBoss(GameObject& root, AnimatorController& c) {
   root.set_tag("Enemy");
   root.set_layer(GameLayers::kEnemy);
   root.AddComponent<Rigidbody2D>().set_gravityScale(0);
@@ -148,7 +148,7 @@ std::vector<Prefab> BossTemplates() {
                       AnimatorController c = art::EnemyKindControllers::Make(EnemyKindLook::kBoss);
                       EventAt(c, "BossSkill", 0.4f, "GenSkillObject");
                       EventAt(c, "BossSkill", 0.1f, "MakeHandSealSound");
-                      auto& boss = AddBoss<Boss>(root, EnemyKindLook::kBoss, c);
+                      auto& boss = AddBoss<Boss>(root, c);
                       boss.skillName = "BossSkill";
                       boss.skillObject = DartShot();
                       Finish(root, EnemyKindLook::kBoss, std::move(c));
@@ -159,7 +159,7 @@ std::vector<Prefab> BossTemplates() {
                           art::EnemyKindControllers::Make(EnemyKindLook::kVenkoBoss);
                       EventAt(c, "BossSkill", 0.45f, "GenSkillObject");
                       EventAt(c, "BossSkill", 0.1f, "MakeVenkoSound");
-                      auto& boss = AddBoss<VenkoBoss>(root, EnemyKindLook::kVenkoBoss, c);
+                      auto& boss = AddBoss<VenkoBoss>(root, c);
                       boss.skillName = "BossSkill";
                       boss.skillObject = VenkoBomb();
                       Finish(root, EnemyKindLook::kVenkoBoss, std::move(c));
@@ -171,7 +171,7 @@ std::vector<Prefab> BossTemplates() {
                       EventAt(c, "Jump", 0.1f, "Jump");
                       EventAt(c, "Jump", 0.9f, "StopInAir");
                       EventAt(c, "RealAttack", 0.4f, "GenSkillObject");
-                      auto& boss = AddBoss<Boss>(root, EnemyKindLook::kAstrelBoss, c);
+                      auto& boss = AddBoss<Boss>(root, c);
                       boss.skillName = "Jump";
                       boss.skillObject = AstrelArrowShot();
                       boss.skillPoint->SetLocalPosition({-0.6f, 1.6f, 0});
@@ -189,7 +189,7 @@ std::vector<Prefab> BossTemplates() {
                       if (skill >= 0) c.states[static_cast<std::size_t>(skill)].clip.length = kSeal;
                       EventAt(c, "BossSkill", 0.3f / kSeal, "GenFyrd");
                       EventAt(c, "BossSkill", 2.3f / kSeal, "DissappearGate");
-                      auto& boss = AddBoss<Boss>(root, EnemyKindLook::kFyrdBoss, c);
+                      auto& boss = AddBoss<Boss>(root, c);
                       boss.skillName = "BossSkill";
                       boss.delayBeforeDissappear = kSeal;
                       auto& fyrd = root.AddComponent<FyrdBoss>();
