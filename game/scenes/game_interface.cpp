@@ -269,9 +269,10 @@ void BuildControlButtons(Runtime& rt, Transform& panel, bool teleport) {
   kunaiButton(rt, panel, "KunaiRight", 1074, true);
 }
 
-// The boss encounter's arrow row with its timer bar above it, in the upper middle of the screen
-// where the eye already is; hidden between encounters by its always-active holder.
-void BuildBossPanel(Runtime& rt, Transform& root, const std::string& finishingState) {
+}  // namespace
+
+void BuildBossPanel(Runtime& rt, Transform& root, const std::string& finishingState,
+                    int numArrow) {
   GameObject& holderObject = rt.CreateObject("MoveListHolder", &root);
   holderObject.AddComponent<RectTransform>().Stretch();
   auto& holder = holderObject.AddComponent<MoveListHolder>();
@@ -280,7 +281,7 @@ void BuildBossPanel(Runtime& rt, Transform& root, const std::string& finishingSt
   panel.AddComponent<RectTransform>().Anchor(kCentre).At({0, 120}).Size({640, 230});
   panel.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
   auto& moves = panel.AddComponent<MoveListController>();
-  moves.numArrow = 4;
+  moves.numArrow = numArrow;
   moves.skillName = finishingState;
 
   GameObject* fill = nullptr;
@@ -310,6 +311,8 @@ void BuildBossPanel(Runtime& rt, Transform& root, const std::string& finishingSt
   panel.SetActive(false);
   holder.controller = &panel;
 }
+
+namespace {
 
 void BuildPausePanel(Runtime& rt, GameManagerTest& run, Transform& root) {
   GameObject& panel = Veil(rt, "PausePanel", root, 0.55f);
@@ -423,7 +426,7 @@ GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run, const KitPar
   if (auto* mana = panel.GetComponentInChildren<Btn_ManaItem>()) mana->buttons = techniques;
 
   BuildHud(rt, run, root.transform(), controls.transform());
-  BuildBossPanel(rt, root.transform(), kFinishingState);
+  BuildBossPanel(rt, root.transform(), kFinishingState, 4);
   BuildPausePanel(rt, run, root.transform());
   BuildGameOver(rt, run, root.transform());
   return {&root, &panel, techniques};

@@ -38,6 +38,7 @@
 #include "game/flow/game_manager.h"
 #include "game/scenes/fighter_catalogue.h"
 #include "game/scenes/follow_x.h"
+#include "game/scenes/game_interface.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/kits/kit_parts.h"
 #include "game/scenes/persistent_objects.h"
@@ -67,7 +68,7 @@ using art::UiStyle;
 // The tutorial is played by the starter fighter with its own kit: its second technique (a fire
 // bomb thrown the way it faces) is the finishing move of the boss sequence.
 constexpr int kTutorialFighterId = 0;
-constexpr const char* kFinishingState = "Skill2";
+constexpr const char* kTutorialFinishingState = "Skill2";
 
 // Enemies come in from just outside the view and take about three seconds to arrive.
 constexpr float kEnemyStartX = 6.5f;
@@ -286,46 +287,6 @@ Sprite PointingHand() {
   return hand;
 }
 
-// The boss's arrow row with its timer bar, as in a run.
-void BuildArrowPanel(Runtime& rt, Transform& root) {
-  GameObject& holderObject = rt.CreateObject("MoveListHolder", &root);
-  holderObject.AddComponent<RectTransform>().Stretch();
-  auto& holder = holderObject.AddComponent<MoveListHolder>();
-
-  GameObject& panel =
-      Widget(rt, "MoveList", holderObject.transform(), kCentre, {0, 100}, {640, 230});
-  auto& moves = panel.AddComponent<MoveListController>();
-  moves.numArrow = kTutorialArrows;
-  moves.skillName = kFinishingState;
-
-  GameObject* fill = nullptr;
-  GameObject& bar =
-      UiStyle::HealthBar(rt, panel.transform(), {0.5f, 1}, {-230, -10}, {460, 28}, &fill);
-  bar.set_name("BossCounter");
-  bar.GetComponent<RectTransform>()->pivot = {0, 1};
-  bar.AddComponent<BossCounter>().foreGround = fill;
-  bar.SetActive(false);
-  moves.bossCounter = &bar;
-
-  constexpr float kSlot = 124, kGap = 150;
-  for (int i = 0; i < moves.numArrow; ++i) {
-    const float x = (static_cast<float>(i) - (moves.numArrow - 1) / 2.0f) * kGap;
-    GameObject& slot = Widget(rt, "Arrow" + std::to_string(i + 1), panel.transform(), kCentre,
-                              {x, -30}, {kSlot, kSlot});
-    Image& picture = slot.AddComponent<Image>();
-    picture.raycastTarget = false;
-    auto& arrow = slot.AddComponent<ArrowScript>();
-    // The panel's first showing draws the sequence before the slots' own creation step runs:
-    // hand each slot its picture now.
-    arrow.currentImage = &picture;
-    arrow.sprites = {art::ArrowIcon(false), art::ArrowIcon(true), art::CorrectIcon(),
-                     art::WrongIcon()};
-    moves.arrows.push_back(&arrow);
-  }
-  panel.SetActive(false);
-  holder.controller = &panel;
-}
-
 GameObject& BuildFinishPanel(Runtime& rt, Transform& root) {
   GameObject& veil = rt.CreateObject("TutorialFinish", &root);
   veil.AddComponent<RectTransform>().Stretch();
@@ -354,7 +315,7 @@ void BuildInterface(Runtime& rt, TutorialControler& tutorial) {
   root.AddComponent<Canvas>().sortingOrder = 10;
   root.AddComponent<RectTransform>();
 
-  BuildArrowPanel(rt, root.transform());
+  BuildBossPanel(rt, root.transform(), kTutorialFinishingState, kTutorialArrows);
 
   GameObject& line = Widget(rt, "TutorialText", root.transform(), kTop, {0, -90}, {1100, 90});
   Text& text = line.AddComponent<Text>("", 48);
