@@ -7,7 +7,11 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/art/bomb_bird_art.h"
 #include "game/art/enemy_shot_art.h"
+#include "game/bosses/bom_bird_from_venko_detector.h"
+#include "game/bosses/bomb_bird_of_venko.h"
+#include "game/bosses/bombird_venko_throw.h"
 #include "game/enemies/auto_destroy_script.h"
+#include "game/enemies/bomb_bird_checker.h"
 #include "game/enemies/bom_bird.h"
 #include "game/enemies/bom_bird_detector_collision.h"
 #include "game/enemies/bom_bird_health.h"
@@ -89,7 +93,7 @@ BombirdEnemy& AddBird(GameObject& root, const BirdTuning& t) {
 
 Prefab MultiHitBombBird() {
   return {"BombBird", [](GameObject& root) {
-            AddBird(root, {"BombBird", 3, 2.6f, 1.0f, false, false});
+            AddBird(root, {"BombBird", 2, 2.2f, 1.0f, false, false});
           }};
 }
 
@@ -101,7 +105,7 @@ Prefab BigBombBird() {
 
 Prefab DartShot() {
   return {"Dart", [](GameObject& root) {
-            AddBird(root, {"Dart", 1, 5.0f, 0.6f, true, true});
+            AddBird(root, {"Dart", 1, 4.0f, 0.6f, true, true});
           }};
 }
 
@@ -127,6 +131,24 @@ Prefab FlyingBomb() {
             root.AddComponent<BomBirdHealth>().nameState = "Explosion";
             root.AddComponent<BomBirdDetectorCollision>().pointStartRay = &front.transform();
             root.AddComponent<ComponentEnemy>();
+          }};
+}
+
+Prefab VenkoThrownBomb() {
+  return {"VenkoBomb", [](GameObject& root) {
+            root.AddComponent<Rigidbody2D>().set_isKinematic(true);
+            root.AddComponent<BoxCollider2D>(Vec2{0.8f, 0.8f}, Vec2{}, true);
+            AnimatorController c;
+            art::AddBombBirdStates(c);
+            EventAtEnd(c, "Explosion", "Remove");
+            root.AddComponent<Animator>(std::move(c).Share());
+            root.AddComponent<art::BombBirdArt>().bodyColor = Color::Hex(0x6B2E3A);
+            GameObject& front = root.runtime().CreateObject("pointStartRay", &root.transform());
+            front.transform().SetLocalPosition({-0.4f, 0, 0});
+            root.AddComponent<BombirdVenkoThrow>();
+            root.AddComponent<BombBirdOfVenko>().nameState = "Explosion";
+            root.AddComponent<BomBirdFromVenkoDetector>().pointStartRay = &front.transform();
+            root.AddComponent<BombBirdChecker>();
           }};
 }
 

@@ -8,7 +8,6 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/art/astrel_arrow_art.h"
-#include "game/art/bomb_bird_art.h"
 #include "game/art/enemy_kind_controllers.h"
 #include "game/art/enemy_kind_look.h"
 #include "game/art/enemy_kind_rig.h"
@@ -17,9 +16,6 @@
 #include "game/art/gate_impact.h"
 #include "game/bosses/astrel_arrow.h"
 #include "game/bosses/astrel_boss.h"
-#include "game/bosses/bom_bird_from_venko_detector.h"
-#include "game/bosses/bomb_bird_of_venko.h"
-#include "game/bosses/bombird_venko_throw.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_sound_effect_helper.h"
 #include "game/bosses/fyrd_boss.h"
@@ -27,7 +23,6 @@
 #include "game/bosses/fyrd_right.h"
 #include "game/bosses/gate.h"
 #include "game/bosses/venko_boss.h"
-#include "game/enemies/bomb_bird_checker.h"
 #include "game/items/drop_item.h"
 #include "game/scenes/bird_templates.h"
 #include "game/scenes/game_layers.h"
@@ -74,26 +69,6 @@ Kind& AddBoss(GameObject& root, AnimatorController& c) {
 void Finish(GameObject& root, EnemyKindLook look, AnimatorController c) {
   root.AddComponent<Animator>(std::move(c).Share());
   art::MakeKindRig(root, look);
-}
-
-// The bomb the Venko boss throws: it flies at the fighter and blows up on it; a blow or a
-// technique explodes it first.
-Prefab VenkoBomb() {
-  return {"VenkoBomb", [](GameObject& root) {
-            root.AddComponent<Rigidbody2D>().set_isKinematic(true);
-            root.AddComponent<BoxCollider2D>(Vec2{0.8f, 0.8f}, Vec2{}, true);
-            AnimatorController c;
-            art::AddBombBirdStates(c);
-            EventAtEnd(c, "Explosion", "Remove");
-            root.AddComponent<Animator>(std::move(c).Share());
-            root.AddComponent<art::BombBirdArt>().bodyColor = Color::Hex(0x6B2E3A);
-            GameObject& front = root.runtime().CreateObject("pointStartRay", &root.transform());
-            front.transform().SetLocalPosition({-0.4f, 0, 0});
-            root.AddComponent<BombirdVenkoThrow>();
-            root.AddComponent<BombBirdOfVenko>().nameState = "Explosion";
-            root.AddComponent<BomBirdFromVenkoDetector>().pointStartRay = &front.transform();
-            root.AddComponent<BombBirdChecker>();
-          }};
 }
 
 Prefab AstrelArrowShot() {
@@ -161,7 +136,7 @@ std::vector<Prefab> BossTemplates() {
                       EventAt(c, "BossSkill", 0.1f, "MakeVenkoSound");
                       auto& boss = AddBoss<VenkoBoss>(root, c);
                       boss.skillName = "BossSkill";
-                      boss.skillObject = VenkoBomb();
+                      boss.skillObject = VenkoThrownBomb();
                       Finish(root, EnemyKindLook::kVenkoBoss, std::move(c));
                     }});
   // 13: the archer leaps, hangs in the air and shoots down at the fighter.

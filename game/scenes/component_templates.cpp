@@ -57,6 +57,14 @@ void SetDrops(DropItem& drop, int coinValue = 5) {
   drop.coinValue = coinValue;
 }
 
+// The mid-height codes are put above the street by the spawner: such an enemy falls onto it, so
+// its box is solid (enemies pass through the fighter and each other by their layers). A floating
+// one could neither be struck nor strike, and would be counted only when it walked off screen.
+void DropOntoTheStreet(const ComponentEnemyParts& parts) {
+  parts.box->isTrigger = false;
+  parts.body->set_gravityScale(1);
+}
+
 // The look and the controller, once the parts are in.
 void Finish(GameObject& root, EnemyKindLook kind, AnimatorController controller) {
   root.AddComponent<Animator>(std::move(controller).Share());
@@ -70,12 +78,7 @@ Prefab Entering(const char* name, EnemyKindLook kind, bool dropsIn) {
             ComponentEnemyValues v = Values(2.0f, 1);
             v.waitForEntrance = true;
             auto parts = AddComponentEnemyParts(root, v);
-            if (dropsIn) {
-              // It falls from where the spawner put it onto the street, so its box is solid
-              // (enemies pass through the fighter and each other by their layers).
-              parts.box->isTrigger = false;
-              parts.body->set_gravityScale(1);
-            }
+            if (dropsIn) DropOntoTheStreet(parts);
             SetDrops(*parts.drop);
             root.AddComponent<Entrance>();
             AnimatorController c = KindStates(kind);
@@ -93,7 +96,7 @@ Prefab Entering(const char* name, EnemyKindLook kind, bool dropsIn) {
 Prefab MidNinja() { return Entering<MidNinjaAppear>("MidNinja", EnemyKindLook::kMidNinja, true); }
 
 Prefab SmokeNinja() {
-  return Entering<EnemyAppear>("SmokeNinja", EnemyKindLook::kTeleport, false);
+  return Entering<EnemyAppear>("SmokeNinja", EnemyKindLook::kTeleport, true);
 }
 
 // The first blow sends it to the other side of the fighter instead of killing it.
@@ -122,15 +125,16 @@ Prefab Ondrel() {
           }};
 }
 
-// Steps in with a bomb bird that it lets fly first, then walks on.
+// Steps in with a bomb that it throws first, then walks on.
 Prefab VenkoNinja() {
   return {"Venko", [](GameObject& root) {
             ComponentEnemyValues v = Values(1.7f, 1);
             v.waitForEntrance = true;
             auto parts = AddComponentEnemyParts(root, v);
+            DropOntoTheStreet(parts);
             SetDrops(*parts.drop);
             auto& venko = root.AddComponent<VenkoAppear>();
-            venko.bombBird = MultiHitBombBird();
+            venko.bombBird = VenkoThrownBomb();
             GameObject& hand = root.runtime().CreateObject("BirdPoint", &root.transform());
             hand.transform().SetLocalPosition({-0.7f, 0, 0});
             venko.bombBirdPosition = &hand.transform();

@@ -54,6 +54,14 @@ struct BotRun {
       bot.Think(world.rt());
     }
   }
+  // Everything scored in the time played: every finished run's score and the running one's.
+  int ScoreEarned() const {
+    int total = GameManagerTest::instance ? GameManagerTest::instance->score : 0;
+    for (const auto& l : trace) {
+      if (Is(l, "run_over")) total += Field(l, "score");
+    }
+    return total;
+  }
   int Count(const std::string& event) const {
     int n = 0;
     for (const auto& l : trace) n += Is(l, event) ? 1 : 0;
@@ -102,12 +110,13 @@ TEST(BotRun, TwoMinutesAdvanceLevelsCountEveryKillOnceAndSaveWhatWasEarned) {
             kunaiBefore + kunaiPicked - run.Count("kunai_thrown"));
 }
 
+// Score per minute: the same two minutes of the same street, with and without techniques.
 TEST(BotRun, TechniquesAndKunaiScoreMoreThanStrikesAloneOnTheSameStreet) {
   int withTechniques = 0, strikesOnly = 0, techniquesUsed = 0;
   {
     BotRun run(1);
     run.Play(120);
-    withTechniques = run.bot.stats().score;
+    withTechniques = run.ScoreEarned();
     techniquesUsed = run.Count("technique_started");
     EXPECT_GT(run.Count("kunai_thrown"), 0);
     EXPECT_GT(run.Count("technique_kill"), 0);
@@ -115,7 +124,7 @@ TEST(BotRun, TechniquesAndKunaiScoreMoreThanStrikesAloneOnTheSameStreet) {
   {
     BotRun run(1, {.techniques = false});
     run.Play(120);
-    strikesOnly = run.bot.stats().score;
+    strikesOnly = run.ScoreEarned();
     EXPECT_EQ(run.Count("technique_started"), 0);
   }
   EXPECT_GT(techniquesUsed, 5);
