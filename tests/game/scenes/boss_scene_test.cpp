@@ -88,7 +88,7 @@ TEST_P(BossScene, AWrongTapLetsTheBossStrikeAndLeaveAndTheRunGoesOn) {
   EXPECT_FALSE(Traced("\"result\":\"won\""));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBoss, BossScene, ::testing::Values(11, 12, 13, 14));
+INSTANTIATE_TEST_SUITE_P(EveryBoss, BossScene, ::testing::Values(11, 12, 13, 14, 15));
 
 }  // namespace
 }  // namespace dash::game

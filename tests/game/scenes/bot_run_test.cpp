@@ -33,7 +33,8 @@ struct BotRun {
   BotPlayer bot;
   std::vector<std::string> trace;
 
-  explicit BotRun(uint64_t seed, BotPlayer::Options options = {}, bool randomMode = false)
+  explicit BotRun(uint64_t seed, BotPlayer::Options options = {}, bool randomMode = false,
+                  int startLevel = 0)
       : world(seed), bot(options) {
     if (randomMode) world.store->SetInt("randomMode", 1);
     // The game state outlives scenes and runtimes, as in the app; each run starts from scratch.
@@ -44,6 +45,7 @@ struct BotRun {
     });
     InstallGameScenes(world.rt());
     world.Load(FighterSceneIndex(0));
+    if (startLevel > 0) Spawner::instance->waveInfo.currentLevel = startLevel;
   }
   ~BotRun() { EventTrace::SetSink({}); }
 
@@ -129,6 +131,22 @@ TEST(BotRun, TechniquesAndKunaiScoreMoreThanStrikesAloneOnTheSameStreet) {
   }
   EXPECT_GT(techniquesUsed, 5);
   EXPECT_GT(withTechniques, strikesOnly);
+}
+
+// The boss levels (16 in the tables, every eighth in random mode), reached from the level before:
+// the bot reads the arrows and taps them, and the boss falls to the finishing technique.
+TEST(BotRun, TheBotWinsTheBossSequenceInBothModes) {
+  struct Case {
+    bool randomMode;
+    int startLevel;
+  };
+  for (const Case& c : {Case{false, 15}, Case{true, 7}}) {
+    SCOPED_TRACE(c.randomMode ? "random mode" : "normal mode");
+    BotRun run(1, {}, c.randomMode, c.startLevel);
+    run.Play(75);
+    EXPECT_GE(run.bot.stats().bossesWon, 1);
+    EXPECT_EQ(run.Count("boss_encounter"), run.Count("boss_sequence"));
+  }
 }
 
 std::vector<std::string> TraceOf(uint64_t seed, float seconds) {
