@@ -2,6 +2,7 @@
 // bot's speed in simulated seconds per real second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -22,7 +23,8 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-std::unique_ptr<Runtime> MakeGame(uint64_t seed) {
+// A fighter scene of the starter, `startLevel` its first level (0: the scene's own).
+std::unique_ptr<Runtime> MakeGame(uint64_t seed, int startLevel = 0) {
   auto rt = std::make_unique<Runtime>();
   rt->SetService<KeyValueStore>(std::make_shared<MemoryStore>());
   rt->SetService<Clock>(std::make_shared<FixedClock>(LocalDate{2026, 12, 23}, 0));
@@ -30,6 +32,7 @@ std::unique_ptr<Runtime> MakeGame(uint64_t seed) {
   rt->input().SetScreenSize(1280, 720);
   game::InstallGameScenes(*rt);
   rt->LoadSceneImmediately(game::FighterSceneIndex(0));
+  if (startLevel > 0) game::Spawner::instance->waveInfo.currentLevel = startLevel;
   rt->Step(5, kDt);
   return rt;
 }
@@ -91,34 +94,33 @@ void BM_FighterSceneWithTechniques(benchmark::State& state) {
 BENCHMARK(BM_FighterSceneWithTechniques)->Unit(benchmark::kMicrosecond);
 
 // The busiest wave the tables produce: from level 30 on a wave has 12 or 13 enemies of every kind
-// (walkers, shooters, teleporters, birds, assembled enemies). The spawner runs as in play and the
-// fighter cannot be hurt, so the street fills up and stays full while the frames are timed.
+// (walkers, shooters, teleporters, birds, assembled enemies). Each iteration plays that wave's
+// first 12 s from a fresh scene, the spawner running as in play and the fighter unhittable (so
+// the street fills up), and reports the cost of one frame and the most enemies seen at once.
 void BM_BusiestWave(benchmark::State& state) {
-  auto rt = std::make_unique<Runtime>();
-  rt->SetService<KeyValueStore>(std::make_shared<MemoryStore>());
-  rt->SetService<Clock>(std::make_shared<FixedClock>(LocalDate{2026, 12, 23}, 0));
-  rt->SetService<Random>(std::make_shared<Random>(1));
-  rt->input().SetScreenSize(1280, 720);
-  game::InstallGameScenes(*rt);
-  rt->LoadSceneImmediately(game::FighterSceneIndex(0));
-  game::Spawner::instance->waveInfo.currentLevel = 31;
-  auto shield = [] {
-    if (game::Health::Instance) {
-      game::Health::Instance->canGetHit = false;
-      game::Health::Instance->invisibleTime = 10;
-    }
-  };
-  for (int i = 0; i < 20 * 60; ++i) {
-    shield();
-    rt->Frame(kDt);
-  }
+  constexpr int kFrames = 12 * 60;
+  double seconds = 0;
+  std::size_t most = 0;
   for (auto _ : state) {
-    shield();
-    rt->Frame(kDt);
+    state.PauseTiming();
+    auto rt = MakeGame(1, 31);
+    state.ResumeTiming();
+    auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+      if (game::Health::Instance) {
+        game::Health::Instance->canGetHit = false;
+        game::Health::Instance->invisibleTime = 10;
+      }
+      rt->Frame(kDt);
+      if (i % 30 == 0) most = std::max(most, rt->FindGameObjectsWithTag("Enemy").size());
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   }
-  state.counters["enemies"] = static_cast<double>(rt->FindGameObjectsWithTag("Enemy").size());
+  state.counters["us_per_frame"] =
+      seconds * 1e6 / (static_cast<double>(state.iterations()) * kFrames);
+  state.counters["most_enemies"] = static_cast<double>(most);
 }
-BENCHMARK(BM_BusiestWave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusiestWave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The bot plays 60 s of game time per iteration.
 void BM_BotRun(benchmark::State& state) {
