@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/bosses/controller_panel_holder.h"
+#include "game/bosses/fighter_facing.h"
 #include "game/bosses/move_list_controller.h"
 #include "game/bosses/move_list_holder.h"
 #include "game/fighter/attack_script.h"
@@ -24,15 +25,6 @@ namespace {
 
 // How long past the departure clip's end the boss waits for the clip's own closing event.
 constexpr float kDepartureSlack = 0.5f;
-
-DirectionControl* FighterDirectionControl() {
-  if (ThrowScript::Instance) {
-    if (auto* facing = ThrowScript::Instance->gameObject().GetComponent<DirectionControl>()) {
-      return facing;
-    }
-  }
-  return AttackScript::Instance ? AttackScript::Instance->directionControl : nullptr;
-}
 
 }  // namespace
 

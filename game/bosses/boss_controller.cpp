@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/bosses/boss_detector_collision.h"
+#include "game/bosses/fighter_facing.h"
 #include "game/bosses/move_list_controller.h"
 #include "game/bosses/move_list_holder.h"
 #include "game/fighter/attack_script.h"
@@ -25,15 +26,6 @@ constexpr const char* kReturnRoutine = "AutoReturnIdle";
 constexpr float kDepartureSlack = 0.5f;
 
 std::string Opposite(const std::string& side) { return side == "right" ? "left" : "right"; }
-
-DirectionControl* FighterDirectionControl() {
-  if (ThrowScript::Instance) {
-    if (auto* facing = ThrowScript::Instance->gameObject().GetComponent<DirectionControl>()) {
-      return facing;
-    }
-  }
-  return AttackScript::Instance ? AttackScript::Instance->directionControl : nullptr;
-}
 
 }  // namespace
 

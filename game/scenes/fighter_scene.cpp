@@ -195,20 +195,7 @@ void BuildStreet(Runtime& rt, Transform& fighter) {
   followRight.target = &fighter;
   followRight.offsetX = L::kWrapDistance;
 
-  // The endless background: a tile template with the seven themes and the strip's first tiles.
-  Prefab tile{"StreetTile", [](GameObject& o) {
-                auto& r = o.AddComponent<SpriteRenderer>();
-                r.sortingLayerName = "Background";
-                o.AddComponent<BackgroundScript>().sprites = art::StreetThemes();
-              }};
-  GameObject& strip = rt.CreateObject("Background");
-  auto& generator = strip.AddComponent<GeneratorBackgroundScript>();
-  generator.background = tile;
-  generator.player = &fighter;
-  generator.backGroundY = L::kGroundY - art::kStreetGroundY;
-  for (float x : {-art::kStreetTileWidth, 0.0f, art::kStreetTileWidth}) {
-    generator.currentBackgrounds.push_back(&rt.Instantiate(tile, {x, generator.backGroundY, 0}));
-  }
+  BuildEndlessBackground(rt, fighter);
 }
 
 Prefab DropIcon(const char* name, Sprite icon) {
@@ -255,6 +242,23 @@ void BuildCamera(Runtime& rt, Transform& fighter) {
 }
 
 }  // namespace
+
+void BuildEndlessBackground(Runtime& rt, Transform& fighter) {
+  // A tile template with the seven themes, and the strip's first tiles around the fighter.
+  Prefab tile{"StreetTile", [](GameObject& o) {
+                auto& r = o.AddComponent<SpriteRenderer>();
+                r.sortingLayerName = "Background";
+                o.AddComponent<BackgroundScript>().sprites = art::StreetThemes();
+              }};
+  GameObject& strip = rt.CreateObject("Background");
+  auto& generator = strip.AddComponent<GeneratorBackgroundScript>();
+  generator.background = tile;
+  generator.player = &fighter;
+  generator.backGroundY = L::kGroundY - art::kStreetGroundY;
+  for (float x : {-art::kStreetTileWidth, 0.0f, art::kStreetTileWidth}) {
+    generator.currentBackgrounds.push_back(&rt.Instantiate(tile, {x, generator.backGroundY, 0}));
+  }
+}
 
 void BuildFighterScene(Runtime& rt, const FighterDescription& d) {
   SetUpGameLayers(rt);

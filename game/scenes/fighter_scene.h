@@ -2,6 +2,7 @@
 
 namespace dash {
 class Runtime;
+class Transform;
 }
 
 namespace dash::game {
@@ -12,5 +13,8 @@ struct FighterDescription;
 // endless background), the fighter, the camera, the spawner with every enemy template, the
 // effects helper, the run manager and the in-run interface. Every fighter scene comes from here.
 void BuildFighterScene(Runtime& rt, const FighterDescription& fighter);
+
+// The street's endless background, following `fighter`: shared by every scene set in the street.
+void BuildEndlessBackground(Runtime& rt, Transform& fighter);
 
 }  // namespace dash::game

@@ -37,6 +37,7 @@
 #include "game/flow/camera_script.h"
 #include "game/flow/game_manager.h"
 #include "game/scenes/fighter_catalogue.h"
+#include "game/scenes/fighter_scene.h"
 #include "game/scenes/follow_x.h"
 #include "game/scenes/game_interface.h"
 #include "game/scenes/game_layers.h"
@@ -158,19 +159,7 @@ void BuildStreet(Runtime& rt, Transform& fighter) {
   ground.AddComponent<BoxCollider2D>(Vec2{60, 1});
   ground.AddComponent<FollowX>().target = &fighter;
 
-  Prefab tile{"StreetTile", [](GameObject& o) {
-                auto& r = o.AddComponent<SpriteRenderer>();
-                r.sortingLayerName = "Background";
-                o.AddComponent<BackgroundScript>().sprites = art::StreetThemes();
-              }};
-  GameObject& strip = rt.CreateObject("Background");
-  auto& generator = strip.AddComponent<GeneratorBackgroundScript>();
-  generator.background = tile;
-  generator.player = &fighter;
-  generator.backGroundY = L::kGroundY - art::kStreetGroundY;
-  for (float x : {-art::kStreetTileWidth, 0.0f, art::kStreetTileWidth}) {
-    generator.currentBackgrounds.push_back(&rt.Instantiate(tile, {x, generator.backGroundY, 0}));
-  }
+  BuildEndlessBackground(rt, fighter);
 }
 
 void BuildEffects(Runtime& rt) {
