@@ -82,7 +82,7 @@ PhysicsWorld::PhysicsWorld()
     : filter_(std::make_unique<ContactFilter>(colliders_, layers_)),
       recorder_(std::make_unique<ContactRecorder>()),
       query_(std::make_unique<FixtureQuery>()),
-      ray_collector_(std::make_unique<RayHitCollector>()),
+      rayCollector_(std::make_unique<RayHitCollector>()),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
   world_->SetContactFilter(filter_.get());
   world_->SetContactListener(recorder_.get());
@@ -91,7 +91,7 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() = default;
 
 bool PhysicsWorld::Fail(std::string message) {
-  last_error_ = std::move(message);
+  lastError_ = std::move(message);
   return false;
 }
 
@@ -160,7 +160,7 @@ bool PhysicsWorld::DestroyBody(BodyId body) {
   BodyRecord* record = FindBody(body, "DestroyBody");
   if (record == nullptr) return false;
   for (ColliderId collider : record->colliders) {
-    trigger_overlaps_.Forget(collider.value);
+    triggerOverlaps_.Forget(collider.value);
     colliders_.Erase(collider.value);
   }
   // Box2D reports EndContact from inside DestroyBody; the recorder ignores ends, and the
@@ -262,7 +262,7 @@ bool PhysicsWorld::SetBodyEnabled(BodyId body, bool enabled) {
     // Box2D does not update contacts between a sleeping body and a static one.
     record->body->SetAwake(true);
   } else {
-    for (ColliderId collider : record->colliders) trigger_overlaps_.Forget(collider.value);
+    for (ColliderId collider : record->colliders) triggerOverlaps_.Forget(collider.value);
   }
   return true;
 }
@@ -316,7 +316,7 @@ bool PhysicsWorld::RemoveCollider(ColliderId collider) {
   if (record == nullptr) return false;
   BodyRecord& body = *bodies_.Find(record->body.value);
   if (record->fixture != nullptr) DestroyFixture(collider, *record);
-  trigger_overlaps_.Forget(collider.value);
+  triggerOverlaps_.Forget(collider.value);
   std::erase(body.colliders, collider);
   colliders_.Erase(collider.value);
   UpdateMass(body);
@@ -420,7 +420,7 @@ void PhysicsWorld::CreateFixture(ColliderId id, ColliderRecord& record) {
 void PhysicsWorld::DestroyFixture(ColliderId id, ColliderRecord& record) {
   record.fixture->GetBody()->DestroyFixture(record.fixture);
   record.fixture = nullptr;
-  trigger_overlaps_.Forget(id.value);
+  triggerOverlaps_.Forget(id.value);
 }
 
 // Box2D would derive mass from fixture area; we want the body's mass as given, spread over
@@ -479,15 +479,15 @@ bool PhysicsWorld::LayersCollide(std::uint32_t a, std::uint32_t b) const {
 
 bool PhysicsWorld::Step(float dt) {
   if (!Finite(dt) || dt < 0.0f) return Fail("Step: dt must be finite and >= 0");
-  begin_events_.clear();
+  beginEvents_.clear();
   recorder_->Clear();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   CollectSolidBegins();
   CollectTriggerBegins();
-  std::sort(begin_events_.begin(), begin_events_.end(), EventBefore);
+  std::sort(beginEvents_.begin(), beginEvents_.end(), EventBefore);
   // Continuous collision may re-touch a pair within one step; report it once.
-  begin_events_.erase(std::unique(begin_events_.begin(), begin_events_.end(), SamePair),
-                      begin_events_.end());
+  beginEvents_.erase(std::unique(beginEvents_.begin(), beginEvents_.end(), SamePair),
+                      beginEvents_.end());
   return true;
 }
 
@@ -496,7 +496,7 @@ void PhysicsWorld::CollectSolidBegins() {
     ColliderId a{colliders_.IdAtSlot(slotA)};
     ColliderId b{colliders_.IdAtSlot(slotB)};
     if (b < a) std::swap(a, b);
-    begin_events_.push_back(
+    beginEvents_.push_back(
         {a, b, colliders_.Find(a.value)->box.owner, colliders_.Find(b.value)->box.owner, false});
   }
 }
@@ -504,7 +504,7 @@ void PhysicsWorld::CollectSolidBegins() {
 // Box2D makes no contact unless a dynamic body takes part, so triggers are matched here, on
 // the broad-phase, for every pair of body types, awake or asleep.
 void PhysicsWorld::CollectTriggerBegins() {
-  trigger_overlaps_.BeginPass();
+  triggerOverlaps_.BeginPass();
   colliders_.ForEach([this](std::uint64_t id, ColliderRecord& record) {
     if (!record.box.isTrigger || record.fixture == nullptr) return;
     const b2Body* body = record.fixture->GetBody();
@@ -520,13 +520,13 @@ void PhysicsWorld::CollectTriggerBegins() {
       if (!b2TestOverlap(shape, 0, other->GetShape(), 0, xf, other->GetBody()->GetTransform())) {
         continue;
       }
-      trigger_overlaps_.Add(id, colliders_.IdAtSlot(otherSlot));
+      triggerOverlaps_.Add(id, colliders_.IdAtSlot(otherSlot));
     }
   });
-  started_pairs_.clear();
-  trigger_overlaps_.EndPass(started_pairs_);
-  for (const auto& [a, b] : started_pairs_) {
-    begin_events_.push_back({ColliderId{a}, ColliderId{b}, colliders_.Find(a)->box.owner,
+  startedPairs_.clear();
+  triggerOverlaps_.EndPass(startedPairs_);
+  for (const auto& [a, b] : startedPairs_) {
+    beginEvents_.push_back({ColliderId{a}, ColliderId{b}, colliders_.Find(a)->box.owner,
                              colliders_.Find(b)->box.owner, true});
   }
 }
@@ -571,7 +571,7 @@ void PhysicsWorld::RayCastAll(float originX, float originY, float directionX, fl
   const b2Vec2 against(-direction.x, -direction.y);
   if ((to - from).LengthSquared() > 0.0f) {
     // One walk of the tree finds both the crossed fixtures and those holding the origin.
-    for (const RayHitCollector::Hit& hit : ray_collector_->Run(*world_, from, to)) {
+    for (const RayHitCollector::Hit& hit : rayCollector_->Run(*world_, from, to)) {
       add(hit.fixture, hit.point, hit.inside ? against : hit.normal, hit.fraction);
     }
   } else {
@@ -588,9 +588,9 @@ void PhysicsWorld::RayCastAll(float originX, float originY, float directionX, fl
 std::optional<RayHit> PhysicsWorld::RayCastFirst(float originX, float originY, float directionX,
                                                  float directionY, float distance,
                                                  std::uint32_t layerMask) const {
-  RayCastAll(originX, originY, directionX, directionY, distance, layerMask, first_hit_scratch_);
-  if (first_hit_scratch_.empty()) return std::nullopt;
-  return first_hit_scratch_.front();
+  RayCastAll(originX, originY, directionX, directionY, distance, layerMask, firstHitScratch_);
+  if (firstHitScratch_.empty()) return std::nullopt;
+  return firstHitScratch_.front();
 }
 
 }  // namespace dash

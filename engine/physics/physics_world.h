@@ -99,7 +99,7 @@ class PhysicsWorld {
   // pairs touch only if one body is dynamic (Box2D does not collide the others); triggers
   // overlap whatever the body types. Shapes within Box2D's polygon skin (0.01 m each) count as
   // touching, for solids and triggers alike.
-  const std::vector<ContactEvent>& BeginEvents() const { return begin_events_; }
+  const std::vector<ContactEvent>& BeginEvents() const { return beginEvents_; }
 
   // --- Ray casts --- (see SetTransform writes made since the last step)
   // Every collider the ray crosses, triggers included, nearest first (ties by collider id).
@@ -117,7 +117,7 @@ class PhysicsWorld {
 
   std::size_t BodyCount() const { return bodies_.Size(); }
   std::size_t ColliderCount() const { return colliders_.Size(); }
-  const std::string& LastError() const { return last_error_; }
+  const std::string& LastError() const { return lastError_; }
 
  private:
   bool Fail(std::string message);
@@ -132,17 +132,17 @@ class PhysicsWorld {
   SlotTable<BodyRecord> bodies_;
   SlotTable<ColliderRecord> colliders_;
   LayerMatrix layers_;
-  OverlapTracker trigger_overlaps_;
-  std::vector<ContactEvent> begin_events_;
-  std::vector<OverlapTracker::Pair> started_pairs_;
-  std::string last_error_;
+  OverlapTracker triggerOverlaps_;
+  std::vector<ContactEvent> beginEvents_;
+  std::vector<OverlapTracker::Pair> startedPairs_;
+  std::string lastError_;
 
   // Box2D keeps pointers to the filter and the listener, so they outlive the world.
   std::unique_ptr<ContactFilter> filter_;
   std::unique_ptr<ContactRecorder> recorder_;
   std::unique_ptr<FixtureQuery> query_;
-  std::unique_ptr<RayHitCollector> ray_collector_;
-  mutable std::vector<RayHit> first_hit_scratch_;
+  std::unique_ptr<RayHitCollector> rayCollector_;
+  mutable std::vector<RayHit> firstHitScratch_;
   std::unique_ptr<b2World> world_;
 };
 

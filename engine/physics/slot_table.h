@@ -24,7 +24,7 @@ class SlotTable {
     Slot& s = slots_[slot];
     s.record = std::move(record);
     s.live = true;
-    ++live_count_;
+    ++liveCount_;
     return IdAtSlot(slot);
   }
 
@@ -46,7 +46,7 @@ class SlotTable {
     ++s.generation;
     if (s.generation == 0) s.generation = 1;  // 0 is reserved for "no id"
     free_.push_back(slot);
-    --live_count_;
+    --liveCount_;
     return true;
   }
 
@@ -59,7 +59,7 @@ class SlotTable {
 
   static std::uint32_t SlotOf(std::uint64_t id) { return static_cast<std::uint32_t>(id); }
 
-  std::size_t Size() const { return live_count_; }
+  std::size_t Size() const { return liveCount_; }
 
   // fn(id, record) for every live record, in slot order.
   template <typename Fn>
@@ -82,7 +82,7 @@ class SlotTable {
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
-  std::size_t live_count_ = 0;
+  std::size_t liveCount_ = 0;
 };
 
 }  // namespace dash

@@ -44,7 +44,7 @@ std::vector<Point> WithoutRepeats(std::span<const Point> points, bool closed) {
 }  // namespace
 
 void MeshBuilder::SetDetailScale(float pixels_per_unit) {
-  if (Positive(pixels_per_unit)) detail_scale_ = pixels_per_unit;
+  if (Positive(pixels_per_unit)) detailScale_ = pixels_per_unit;
 }
 
 void MeshBuilder::Push() { stack_.push_back({transform_, color_}); }
@@ -64,7 +64,7 @@ void MeshBuilder::Transform(const Affine2D& local) { transform_ = transform_ * l
 
 int MeshBuilder::SegmentsFor(float radius) const {
   const float pixels =
-      std::fabs(radius) * std::sqrt(std::fabs(transform_.Determinant())) * detail_scale_;
+      std::fabs(radius) * std::sqrt(std::fabs(transform_.Determinant())) * detailScale_;
   if (!Finite(pixels) || pixels <= kCurveTolerancePixels * 2.0f) return kMinCircleSegments;
   const float half_angle = std::acos(1.0f - kCurveTolerancePixels / pixels);
   const int segments = static_cast<int>(std::ceil(kPi / half_angle));

@@ -94,7 +94,7 @@ class MeshBuilder {
   Mesh mesh_;
   Affine2D transform_;
   Color color_ = Color::White();
-  float detail_scale_ = 1.0f;
+  float detailScale_ = 1.0f;
   std::vector<State> stack_;
 };
 

@@ -31,7 +31,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<FontL
 SdlRenderBackend::~SdlRenderBackend() { ReleaseTextures(); }
 
 void SdlRenderBackend::SetFonts(std::shared_ptr<FontLibrary> fonts) {
-  text_cache_.Clear();
+  textCache_.Clear();
   fonts_ = std::move(fonts);
 }
 
@@ -39,21 +39,21 @@ void SdlRenderBackend::RefreshOutputSize() {
   int width = 0;
   int height = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
-    output_width_ = width;
-    output_height_ = height;
+    outputWidth_ = width;
+    outputHeight_ = height;
   }
   view_ = View();
 }
 
 bool SdlRenderBackend::CanDraw() const {
   if (!renderer_ || view_.w <= 0 || view_.h <= 0) return false;
-  return !clip_on_ || (clip_.w > 0 && clip_.h > 0);
+  return !clipOn_ || (clip_.w > 0 && clip_.h > 0);
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
   stats_ = {};
-  in_frame_ = true;
-  clip_on_ = false;
+  inFrame_ = true;
+  clipOn_ = false;
   if (!renderer_) return;
   RefreshOutputSize();
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -91,25 +91,25 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
       !std::isfinite(max_y)) {
     return;
   }
-  const SDL_Rect area = clip_on_ ? clip_ : SDL_Rect{0, 0, view_.w, view_.h};
+  const SDL_Rect area = clipOn_ ? clip_ : SDL_Rect{0, 0, view_.w, view_.h};
   if (max_x < area.x || max_y < area.y || min_x > area.x + area.w || min_y > area.y + area.h) {
     ++stats_.culled_meshes;
     return;
   }
 
   const std::vector<MeshVertex>& vertices = mesh.Vertices();
-  scratch_xy_.resize(vertices.size() * 2);
-  scratch_colors_.resize(vertices.size());
+  scratchXy_.resize(vertices.size() * 2);
+  scratchColors_.resize(vertices.size());
   const bool tinted = !(tint == Color::White());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Point p = to_pixels.Apply({vertices[i].x, vertices[i].y});
-    scratch_xy_[2 * i] = p.x;
-    scratch_xy_[2 * i + 1] = p.y;
-    scratch_colors_[i] = ToSdl(tinted ? vertices[i].color * tint : vertices[i].color);
+    scratchXy_[2 * i] = p.x;
+    scratchXy_[2 * i + 1] = p.y;
+    scratchColors_[i] = ToSdl(tinted ? vertices[i].color * tint : vertices[i].color);
   }
   const std::vector<std::uint32_t>& indices = mesh.Indices();
-  SDL_RenderGeometryRaw(renderer_, nullptr, scratch_xy_.data(), 2 * sizeof(float),
-                        scratch_colors_.data(), sizeof(SDL_Color), nullptr, 0,
+  SDL_RenderGeometryRaw(renderer_, nullptr, scratchXy_.data(), 2 * sizeof(float),
+                        scratchColors_.data(), sizeof(SDL_Color), nullptr, 0,
                         static_cast<int>(vertices.size()), indices.data(),
                         static_cast<int>(indices.size()), sizeof(std::uint32_t));
   ++stats_.meshes;
@@ -129,18 +129,18 @@ void SdlRenderBackend::DrawRect(const Rect& rect, Color color) {
 
 const TextTexture* SdlRenderBackend::LineTexture(std::string_view line, int pixel_size,
                                                  FontWeight weight) {
-  if (const TextTexture* cached = text_cache_.Find(line, pixel_size, weight)) return cached;
+  if (const TextTexture* cached = textCache_.Find(line, pixel_size, weight)) return cached;
   TTF_Font* font = fonts_->Get(pixel_size, weight);
   if (!font) return nullptr;
-  scratch_line_.assign(line);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_line_.c_str(), {255, 255, 255, 255});
+  scratchLine_.assign(line);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratchLine_.c_str(), {255, 255, 255, 255});
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const TextTexture entry{texture, surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return text_cache_.Insert(line, pixel_size, weight, entry);
+  return textCache_.Insert(line, pixel_size, weight, entry);
 }
 
 void SdlRenderBackend::DoDrawText(std::string_view utf8, float x, float y, float pixel_size,
@@ -198,42 +198,42 @@ void SdlRenderBackend::SetClip(const Rect& rect) {
   const int right = std::min(view_.w, static_cast<int>(std::ceil(rect.x + std::max(rect.w, 0.f))));
   const int bottom = std::min(view_.h, static_cast<int>(std::ceil(rect.y + std::max(rect.h, 0.f))));
   clip_ = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-  clip_on_ = true;
+  clipOn_ = true;
   ApplyClip();
 }
 
 void SdlRenderBackend::ClearClip() {
-  clip_on_ = false;
+  clipOn_ = false;
   ApplyClip();
 }
 
 void SdlRenderBackend::ApplyClip() {
   if (!renderer_) return;
   // An empty clip is enforced by CanDraw; SDL treats a zero-sized rectangle inconsistently.
-  const bool usable = clip_on_ && clip_.w > 0 && clip_.h > 0;
+  const bool usable = clipOn_ && clip_.w > 0 && clip_.h > 0;
   SDL_RenderSetClipRect(renderer_, usable ? &clip_ : nullptr);
 }
 
 void SdlRenderBackend::EndFrame() {
   if (!renderer_) return;
   if (presents_) {
-    if (retain_last_frame_) {
+    if (retainLastFrame_) {
       std::string ignored;
-      retained_frame_ = ReadOutput(&ignored);
+      retainedFrame_ = ReadOutput(&ignored);
     }
     SDL_RenderPresent(renderer_);
   } else {
     SDL_RenderFlush(renderer_);
   }
-  in_frame_ = false;
+  inFrame_ = false;
 }
 
 SdlSurfacePtr SdlRenderBackend::ReadOutput(std::string* error) {
-  if (!renderer_ || output_width_ <= 0 || output_height_ <= 0) {
+  if (!renderer_ || outputWidth_ <= 0 || outputHeight_ <= 0) {
     if (error) *error = "no screenshot: the output is empty";
     return nullptr;
   }
-  SdlSurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, output_width_, output_height_, 32,
+  SdlSurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32,
                                                      SDL_PIXELFORMAT_ARGB8888));
   if (!frame) {
     if (error) *error = std::string("no screenshot: ") + SDL_GetError();
@@ -256,9 +256,9 @@ SdlSurfacePtr SdlRenderBackend::ReadOutput(std::string* error) {
 }
 
 SdlSurfacePtr SdlRenderBackend::CaptureFrame(std::string* error) {
-  if (presents_ && !in_frame_) {
-    if (retained_frame_) {
-      SdlSurfacePtr copy(SDL_DuplicateSurface(retained_frame_.get()));
+  if (presents_ && !inFrame_) {
+    if (retainedFrame_) {
+      SdlSurfacePtr copy(SDL_DuplicateSurface(retainedFrame_.get()));
       if (!copy && error) *error = std::string("no screenshot: ") + SDL_GetError();
       return copy;
     }

@@ -31,23 +31,23 @@ class SdlRenderBackend : public RenderBackend {
   void EndFrame() override;
   bool SaveScreenshot(const std::string& path, std::string* error) override;
   // As of the last BeginFrame (or construction).
-  int Width() const override { return output_width_; }
-  int Height() const override { return output_height_; }
+  int Width() const override { return outputWidth_; }
+  int Height() const override { return outputHeight_; }
 
   // The whole output as ARGB8888. A presented window frame is gone, so for windows this works
   // between BeginFrame and EndFrame, or after EndFrame when SetRetainLastFrame(true) is on.
   SdlSurfacePtr CaptureFrame(std::string* error);
   // Copies every windowed frame before presenting it, so screenshots can be taken afterwards.
-  void SetRetainLastFrame(bool retain) { retain_last_frame_ = retain; }
+  void SetRetainLastFrame(bool retain) { retainLastFrame_ = retain; }
 
   SDL_Renderer* Renderer() const { return renderer_; }
   FontLibrary* Fonts() const { return fonts_.get(); }
   void SetFonts(std::shared_ptr<FontLibrary> fonts);
-  TextTextureCache& TextCache() { return text_cache_; }
+  TextTextureCache& TextCache() { return textCache_; }
 
  protected:
   // Derived classes that own the renderer call this before destroying it.
-  void ReleaseTextures() { text_cache_.Clear(); }
+  void ReleaseTextures() { textCache_.Clear(); }
 
  private:
   void DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, Color tint) override;
@@ -64,19 +64,19 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Renderer* renderer_;
   std::shared_ptr<FontLibrary> fonts_;
   bool presents_;
-  bool retain_last_frame_ = false;
-  bool in_frame_ = false;
-  int output_width_ = 0;
-  int output_height_ = 0;
+  bool retainLastFrame_ = false;
+  bool inFrame_ = false;
+  int outputWidth_ = 0;
+  int outputHeight_ = 0;
   Viewport view_;
-  bool clip_on_ = false;
+  bool clipOn_ = false;
   SDL_Rect clip_{};
-  TextTextureCache text_cache_;
-  SdlSurfacePtr retained_frame_;
+  TextTextureCache textCache_;
+  SdlSurfacePtr retainedFrame_;
   // Reused between draws so a mesh costs no allocation.
-  std::vector<float> scratch_xy_;
-  std::vector<SDL_Color> scratch_colors_;
-  std::string scratch_line_;
+  std::vector<float> scratchXy_;
+  std::vector<SDL_Color> scratchColors_;
+  std::string scratchLine_;
 };
 
 }  // namespace dash

@@ -31,11 +31,11 @@ SurfaceRenderBackend::SurfaceRenderBackend(SDL_Surface* surface, SDL_Renderer* r
                                            std::shared_ptr<FontLibrary> fonts)
     : SdlRenderBackend(renderer, std::move(fonts), /*presents=*/false),
       surface_(surface),
-      owned_renderer_(renderer) {}
+      ownedRenderer_(renderer) {}
 
 SurfaceRenderBackend::~SurfaceRenderBackend() {
   ReleaseTextures();
-  SDL_DestroyRenderer(owned_renderer_);
+  SDL_DestroyRenderer(ownedRenderer_);
   SDL_FreeSurface(surface_);
 }
 

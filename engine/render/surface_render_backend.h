@@ -29,7 +29,7 @@ class SurfaceRenderBackend : public SdlRenderBackend {
                        std::shared_ptr<FontLibrary> fonts);
 
   SDL_Surface* surface_;
-  SDL_Renderer* owned_renderer_;
+  SDL_Renderer* ownedRenderer_;
 };
 
 }  // namespace dash

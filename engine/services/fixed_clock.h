@@ -11,18 +11,18 @@ namespace dash {
 class FixedClock final : public Clock {
  public:
   explicit FixedClock(LocalDate today = {}, int64_t utc_now_ms = 0)
-      : today_(today), utc_now_ms_(utc_now_ms) {}
+      : today_(today), utcNowMs_(utc_now_ms) {}
 
   LocalDate LocalToday() const override { return today_; }
-  int64_t UtcNowMs() const override { return utc_now_ms_; }
+  int64_t UtcNowMs() const override { return utcNowMs_; }
 
   void SetLocalToday(LocalDate today) { today_ = today; }
-  void SetUtcNowMs(int64_t utc_now_ms) { utc_now_ms_ = utc_now_ms; }
-  void Advance(int64_t ms) { utc_now_ms_ += ms; }
+  void SetUtcNowMs(int64_t utc_now_ms) { utcNowMs_ = utc_now_ms; }
+  void Advance(int64_t ms) { utcNowMs_ += ms; }
 
  private:
   LocalDate today_;
-  int64_t utc_now_ms_;
+  int64_t utcNowMs_;
 };
 
 }  // namespace dash

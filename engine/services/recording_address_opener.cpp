@@ -5,7 +5,7 @@
 namespace dash {
 
 bool RecordingAddressOpener::Open(const std::string& url) {
-  requested_urls_.push_back(url);
+  requestedUrls_.push_back(url);
   return !fails_ && IsWebAddress(url);
 }
 

@@ -13,11 +13,11 @@ class RecordingAddressOpener final : public AddressOpener {
  public:
   bool Open(const std::string& url) override;
 
-  const std::vector<std::string>& requested_urls() const { return requested_urls_; }
+  const std::vector<std::string>& requested_urls() const { return requestedUrls_; }
   void set_fails(bool fails) { fails_ = fails; }
 
  private:
-  std::vector<std::string> requested_urls_;
+  std::vector<std::string> requestedUrls_;
   bool fails_ = false;
 };
 

@@ -9,7 +9,7 @@ void ScriptedWebRequest::Enqueue(WebResponse response) {
 
 std::vector<std::string> ScriptedWebRequest::requested_urls() const {
   std::lock_guard lock(mutex_);
-  return requested_urls_;
+  return requestedUrls_;
 }
 
 size_t ScriptedWebRequest::remaining() const {
@@ -19,7 +19,7 @@ size_t ScriptedWebRequest::remaining() const {
 
 WebResponse ScriptedWebRequest::DoGet(const std::string& url, const WebTimeouts&) {
   std::lock_guard lock(mutex_);
-  requested_urls_.push_back(url);
+  requestedUrls_.push_back(url);
   if (responses_.empty()) {
     WebResponse none;
     none.error = "no scripted response left for " + url;

@@ -23,7 +23,7 @@ class ScriptedWebRequest final : public WebRequest {
  private:
   mutable std::mutex mutex_;
   std::deque<WebResponse> responses_;
-  std::vector<std::string> requested_urls_;
+  std::vector<std::string> requestedUrls_;
 };
 
 }  // namespace dash

@@ -3,27 +3,27 @@
 namespace dash {
 
 SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) {
-  prepare_code_ =
+  prepareCode_ =
       sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
-  if (prepare_code_ == SQLITE_OK && statement_ == nullptr) prepare_code_ = SQLITE_MISUSE;
+  if (prepareCode_ == SQLITE_OK && statement_ == nullptr) prepareCode_ = SQLITE_MISUSE;
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
 int SqliteStatement::BindText(int index, std::string_view text) {
-  if (statement_ == nullptr) return prepare_code_;
+  if (statement_ == nullptr) return prepareCode_;
   // An empty view may carry a null pointer, which SQLite would store as NULL instead of "".
   const char* data = text.empty() ? "" : text.data();
   return sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 int SqliteStatement::BindInt(int index, int64_t value) {
-  if (statement_ == nullptr) return prepare_code_;
+  if (statement_ == nullptr) return prepareCode_;
   return sqlite3_bind_int64(statement_, index, value);
 }
 
 int SqliteStatement::Step() {
-  if (statement_ == nullptr) return prepare_code_;
+  if (statement_ == nullptr) return prepareCode_;
   return sqlite3_step(statement_);
 }
 

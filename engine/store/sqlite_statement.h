@@ -17,7 +17,7 @@ class SqliteStatement {
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
   // SQLITE_OK when the statement compiled; every other call fails with this code otherwise.
-  int prepare_code() const { return prepare_code_; }
+  int prepare_code() const { return prepareCode_; }
 
   int BindText(int index, std::string_view text);
   int BindInt(int index, int64_t value);
@@ -34,7 +34,7 @@ class SqliteStatement {
 
  private:
   sqlite3_stmt* statement_ = nullptr;
-  int prepare_code_ = SQLITE_MISUSE;
+  int prepareCode_ = SQLITE_MISUSE;
 };
 
 }  // namespace dash

@@ -129,7 +129,7 @@ SqliteStore::SqliteStore(std::unique_ptr<SqliteDatabase> database, fs::path file
       upsert_(database_->handle(),
               "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v"),
       delete_(database_->handle(), "DELETE FROM kv WHERE k = ?1"),
-      delete_all_(database_->handle(), "DELETE FROM kv"),
+      deleteAll_(database_->handle(), "DELETE FROM kv"),
       begin_(database_->handle(), "BEGIN IMMEDIATE"),
       commit_(database_->handle(), "COMMIT"),
       rollback_(database_->handle(), "ROLLBACK"),
@@ -138,7 +138,7 @@ SqliteStore::SqliteStore(std::unique_ptr<SqliteDatabase> database, fs::path file
 SqliteStore::~SqliteStore() {
   if (!Flush()) {
     std::fprintf(stderr, "save file %s: %zu change(s) could not be written: %s\n", file_.c_str(),
-                 pending_.size() + (delete_all_pending_ ? 1 : 0), last_error_.c_str());
+                 pending_.size() + (deleteAllPending_ ? 1 : 0), lastError_.c_str());
   }
 }
 
@@ -147,7 +147,7 @@ SqliteStore::Found SqliteStore::Find(std::string_view key) const {
     auto waiting = pending_.find(key);
     if (waiting != pending_.end()) return Found{waiting->second.has_value(), waiting->second};
   }
-  if (delete_all_pending_) return {};
+  if (deleteAllPending_) return {};
 
   Found found;
   int code = select_.BindText(1, key);
@@ -191,7 +191,7 @@ void SqliteStore::DeleteKey(std::string_view key) { Write(key, std::nullopt); }
 
 void SqliteStore::DeleteAll() {
   pending_.clear();
-  delete_all_pending_ = true;
+  deleteAllPending_ = true;
   Flush();
 }
 
@@ -199,10 +199,10 @@ void SqliteStore::WriteAtomically(const std::function<void()>& writes) {
   struct Depth {
     SqliteStore& store;
     ~Depth() {
-      if (--store.atomic_depth_ == 0) store.Flush();
+      if (--store.atomicDepth_ == 0) store.Flush();
     }
   };
-  ++atomic_depth_;
+  ++atomicDepth_;
   Depth depth{*this};
   writes();
 }
@@ -219,20 +219,20 @@ void SqliteStore::Write(std::string_view key, PendingValue value) {
 }
 
 bool SqliteStore::Flush() {
-  if (atomic_depth_ > 0 || !has_unsaved_writes()) return true;
+  if (atomicDepth_ > 0 || !has_unsaved_writes()) return true;
   if (!ApplyPending()) return false;
   pending_.clear();
-  delete_all_pending_ = false;
-  if (!last_error_.empty()) {
+  deleteAllPending_ = false;
+  if (!lastError_.empty()) {
     std::fprintf(stderr, "save file %s: writing works again\n", file_.c_str());
-    last_error_.clear();
+    lastError_.clear();
   }
   return true;
 }
 
 bool SqliteStore::ApplyPending() {
   int code = begin_.Run();
-  if (code == SQLITE_DONE && delete_all_pending_) code = delete_all_.Run();
+  if (code == SQLITE_DONE && deleteAllPending_) code = deleteAll_.Run();
   for (const auto& [key, value] : pending_) {
     if (code != SQLITE_DONE) break;
     SqliteStatement& statement = value ? upsert_ : delete_;
@@ -260,10 +260,10 @@ bool SqliteStore::ApplyPending() {
 
 void SqliteStore::NoteError(const std::string& reason, const char* consequence) const {
   // One line per new problem, not one per frame that retries.
-  if (reason != last_error_) {
+  if (reason != lastError_) {
     std::fprintf(stderr, "save file %s: %s; %s\n", file_.c_str(), reason.c_str(), consequence);
   }
-  last_error_ = reason;
+  lastError_ = reason;
 }
 
 }  // namespace dash

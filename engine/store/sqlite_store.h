@@ -43,9 +43,9 @@ class SqliteStore final : public KeyValueStore {
 
   const std::filesystem::path& file() const { return file_; }
   // Writes that are only in memory so far because the disk refused them.
-  bool has_unsaved_writes() const { return delete_all_pending_ || !pending_.empty(); }
+  bool has_unsaved_writes() const { return deleteAllPending_ || !pending_.empty(); }
   // The disk's last refusal; "" once everything is stored.
-  const std::string& last_error() const { return last_error_; }
+  const std::string& last_error() const { return lastError_; }
 
  private:
   using Value = std::variant<int32_t, std::string>;
@@ -74,16 +74,16 @@ class SqliteStore final : public KeyValueStore {
   mutable SqliteStatement select_;
   SqliteStatement upsert_;
   SqliteStatement delete_;
-  SqliteStatement delete_all_;
+  SqliteStatement deleteAll_;
   SqliteStatement begin_;
   SqliteStatement commit_;
   SqliteStatement rollback_;
   SqliteStatement checkpoint_;
 
   std::map<std::string, PendingValue, std::less<>> pending_;
-  bool delete_all_pending_ = false;
-  int atomic_depth_ = 0;
-  mutable std::string last_error_;
+  bool deleteAllPending_ = false;
+  int atomicDepth_ = 0;
+  mutable std::string lastError_;
 };
 
 }  // namespace dash

@@ -24,7 +24,7 @@ class PhysicsTest : public ::testing::Test {
     def.y = y;
     def.angle = angle;
     def.mass = mass;
-    def.owner = next_owner_++;
+    def.owner = nextOwner_++;
     BodyId id = world_->CreateBody(def);
     EXPECT_TRUE(id.IsValid()) << world_->LastError();
     return id;
@@ -37,7 +37,7 @@ class PhysicsTest : public ::testing::Test {
     box.halfHeight = halfHeight;
     box.isTrigger = trigger;
     box.layer = layer;
-    box.owner = next_owner_++;
+    box.owner = nextOwner_++;
     ColliderId id = world_->AddBox(body, box);
     EXPECT_TRUE(id.IsValid()) << world_->LastError();
     return id;
@@ -70,7 +70,7 @@ class PhysicsTest : public ::testing::Test {
   }
 
   std::unique_ptr<PhysicsWorld> world_ = std::make_unique<PhysicsWorld>();
-  std::uint64_t next_owner_ = 1000;
+  std::uint64_t nextOwner_ = 1000;
 };
 
 }  // namespace dash::testing

@@ -68,7 +68,7 @@ std::string LoopbackHttpServer::Url(std::string_view path) const {
 
 std::vector<std::string> LoopbackHttpServer::requested_paths() const {
   std::lock_guard lock(mutex_);
-  return requested_paths_;
+  return requestedPaths_;
 }
 
 int LoopbackHttpServer::ClosedPort() {
@@ -119,7 +119,7 @@ void LoopbackHttpServer::Answer(int client) {
   const std::string path = ReadRequestPath(client);
   {
     std::lock_guard lock(mutex_);
-    requested_paths_.push_back(path);
+    requestedPaths_.push_back(path);
   }
   static const std::map<std::string, std::string> kFixed = {
       {"/200", Reply("200 OK", "hello")},

@@ -41,7 +41,7 @@ class LoopbackHttpServer {
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
-  std::vector<std::string> requested_paths_;
+  std::vector<std::string> requestedPaths_;
   std::thread thread_;
 };
 

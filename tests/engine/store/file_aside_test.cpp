@@ -21,14 +21,14 @@ class FileAsideTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* zone = getenv("TZ");
-    if (zone) saved_zone_ = zone;
-    had_zone_ = zone != nullptr;
+    if (zone) savedZone_ = zone;
+    hadZone_ = zone != nullptr;
     setenv("TZ", "UTC", 1);
     tzset();
   }
   void TearDown() override {
-    if (had_zone_) {
-      setenv("TZ", saved_zone_.c_str(), 1);
+    if (hadZone_) {
+      setenv("TZ", savedZone_.c_str(), 1);
     } else {
       unsetenv("TZ");
     }
@@ -39,8 +39,8 @@ class FileAsideTest : public ::testing::Test {
   test::TempFolder folder_;
 
  private:
-  std::string saved_zone_;
-  bool had_zone_ = false;
+  std::string savedZone_;
+  bool hadZone_ = false;
 };
 
 TEST_F(FileAsideTest, NamesTheFileAfterTheLocalTime) {
