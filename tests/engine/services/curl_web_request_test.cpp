@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/engine/services/loopback_http_server.h"
+#include "tests/support/loopback_http_server.h"
 
 namespace dash {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/services/curl_web_request.h"
 #include "game/services/event_trace.h"
-#include "tests/engine/services/loopback_http_server.h"
+#include "tests/support/loopback_http_server.h"
 #include "tests/support/sim_world.h"
 
 namespace dash::game {
