@@ -21,8 +21,8 @@ void BossCounter::OnEnable() {
   if (running_) return;
   running_ = true;
   progress = 1;
-  counter = std::min(counter + 1, static_cast<int>(newSpeeds.size()) - 1);
-  speed = newSpeeds[static_cast<size_t>(counter)];
+  counter_ = std::min(counter_ + 1, static_cast<int>(newSpeeds_.size()) - 1);
+  speed = newSpeeds_[static_cast<size_t>(counter_)];
   ShowProgress();
 }
 

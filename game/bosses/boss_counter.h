@@ -22,16 +22,16 @@ class BossCounter : public Behaviour {
   void OnDisable() override;
 
   // Encounters timed so far in this scene, minus one.
-  int encountersTimed() const { return counter + 1; }
+  int encountersTimed() const { return counter_ + 1; }
 
   DASH_MESSAGES()
 
  private:
   void ShowProgress();
 
-  int counter = -1;
+  int counter_ = -1;
   bool running_ = false;
-  std::array<float, 4> newSpeeds{0.3f, 0.3f, 0.4f, 0.45f};
+  std::array<float, 4> newSpeeds_{0.3f, 0.3f, 0.4f, 0.45f};
 };
 
 }  // namespace dash::game

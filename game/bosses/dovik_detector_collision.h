@@ -16,7 +16,7 @@ class DovikDetectorCollision : public EnemyDetectorCollision {
   DASH_MESSAGES()
 
  private:
-  float ATTACK_COOLDOWN = 2;
+  static constexpr float ATTACK_COOLDOWN = 2;
 };
 
 }  // namespace dash::game

@@ -12,13 +12,13 @@ const MessageTable& VenkoBoss::Messages() {
 }
 
 void VenkoBoss::Update() {
-  if (!hasAppear) return;
+  if (!hasAppear_) return;
   Boss::Update();
 }
 
 void VenkoBoss::Appear() {
   if (isDie) return;
-  hasAppear = true;
+  hasAppear_ = true;
   if (animator) animator->Play("Running");
 }
 

@@ -14,12 +14,12 @@ class VenkoBoss : public Boss {
   void Appear();
   void FinishAttack();
 
-  bool appeared() const { return hasAppear; }
+  bool appeared() const { return hasAppear_; }
 
   DASH_MESSAGES()
 
  private:
-  bool hasAppear = false;
+  bool hasAppear_ = false;
 };
 
 }  // namespace dash::game

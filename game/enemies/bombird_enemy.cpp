@@ -31,8 +31,8 @@ bool BombirdEnemy::ExplodeOnPlayer() {
   hits = Physics2D::RaycastAll(origin, GetRayDirection(), attackLength);
   for (const RaycastHit2D& hit : hits) {
     if (!hit.collider || !hit.collider->CompareTag("Player")) continue;
-    if (hasHitPlayer) return false;
-    hasHitPlayer = true;
+    if (hasHitPlayer_) return false;
+    hasHitPlayer_ = true;
     isRunning = false;
     isDie = true;
     Tint(Color::White());
@@ -52,10 +52,10 @@ void BombirdEnemy::Dying() {
   if (isDie) return;
   health -= 1;
   if (health > 0) {
-    if (indexColor >= 0 && static_cast<size_t>(indexColor) < colors.size()) {
-      Tint(colors[static_cast<size_t>(indexColor)]);
+    if (indexColor_ >= 0 && static_cast<size_t>(indexColor_) < colors.size()) {
+      Tint(colors[static_cast<size_t>(indexColor_)]);
     }
-    indexColor += 1;
+    indexColor_ += 1;
     isStun = true;
     StopAllRoutines();
     if (animator) animator->Play("Damaged");
@@ -114,7 +114,7 @@ Routine BombirdEnemy::PullBack() {
     if (animator) animator->Play("Idle");
     isRunning = false;
   }
-  const int blow = indexColor - 1;
+  const int blow = indexColor_ - 1;
   const bool hasStunTime = blow >= 0 && static_cast<size_t>(blow) < stunCooldowns.size();
   co_await WaitForSeconds(hasStunTime ? stunCooldowns[static_cast<size_t>(blow)] : 0.0f);
   moveSpeed *= 1.2f;

@@ -48,8 +48,8 @@ class BombirdEnemy : public AbstractEnemy {
   DASH_MESSAGES()
 
  private:
-  bool hasHitPlayer = false;
-  int indexColor = 0;
+  bool hasHitPlayer_ = false;
+  int indexColor_ = 0;
   // The count toward the wave happens once, whichever way the bird died or left.
   bool countedForWave_ = false;
 

@@ -78,7 +78,7 @@ class EnemyDetectorCollision : public Behaviour {
   Routine EnableDetectorLater();
 
  private:
-  float ATTACK_COOLDOWN = 1.2f;
+  static constexpr float ATTACK_COOLDOWN = 1.2f;
 };
 
 }  // namespace dash::game

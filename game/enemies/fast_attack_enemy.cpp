@@ -31,8 +31,8 @@ void FastAttackEnemy::Update() {
       attackLength = originalAttackLength;
       if (animator) animator->Play("Stop");
       StartRoutine("FastAttack", FastAttack(timeBeforeFastAttack));
-    } else if (!hasHitEnemy) {
-      hasHitEnemy = true;
+    } else if (!hasHitEnemy_) {
+      hasHitEnemy_ = true;
       if (SoundManager::Instance) SoundManager::Instance->MakeRandomHitSound();
       for (const RaycastHit2D& hit : hits) {
         if (!hit.collider || !hit.collider->CompareTag("Player")) continue;
@@ -57,7 +57,7 @@ Routine FastAttackEnemy::FastAttack(float delay) {
 void FastAttackEnemy::SetFastMoveSpeed() { moveSpeed = fastAttackSpeed; }
 
 void FastAttackEnemy::OnTriggerEnter2D(Collider2D& other) {
-  if (WrapAround(other)) hasHitEnemy = false;
+  if (WrapAround(other)) hasHitEnemy_ = false;
 }
 
 }  // namespace dash::game

@@ -31,7 +31,7 @@ class FastAttackEnemy : public Enemy {
   DASH_MESSAGES()
 
  private:
-  bool hasHitEnemy = false;
+  bool hasHitEnemy_ = false;
 
   Routine FastAttack(float delay);
 };
