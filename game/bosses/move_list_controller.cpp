@@ -131,8 +131,9 @@ void MoveListController::ProcessWhenFinishMove(bool isSuccess) {
   // No fighter to perform the finish: the boss falls all the same.
   if (Boss* boss = Boss::instance.get(); boss && boss->CanTakeTurn()) {
     boss->DyingBySkill();
-  } else if (BossController* boss = BossController::instance.get(); boss && boss->CanTakeTurn()) {
-    boss->DieBySkill();
+  } else if (BossController* controller = BossController::instance.get();
+             controller && controller->CanTakeTurn()) {
+    controller->DieBySkill();
   } else {
     CloseEncounter();
   }

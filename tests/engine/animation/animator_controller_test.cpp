@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "exit time 1.5 is past the end of a clip that does not loop"},
         ValidateCase{"AlwaysApplies", [](auto& c) { c.TransitionFrom("Idle", "Attack"); },
                      "has no condition and no exit time"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& p) { return p.param.label; });
 
 TEST(AnimatorControllerValidate, ExitTimePastOneIsFineOnALoop) {
   AnimatorController controller = SoundController();

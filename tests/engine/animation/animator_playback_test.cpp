@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0.25f, ""},
                       SwitchCase{"PlayEmptyNameIgnored", [](auto& p) { return p.Play(""); }, false,
                                  "Run", 0.25f, ""}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& p) { return p.param.label; });
 
 TEST(AnimatorPlaybackReset, ReturnsToDefaultStateAndStartingBools) {
   AnimatorController controller;
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.5f, 1, 1},
                    {"", "", ""},
                    1}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& p) { return p.param.label; });
 
 TEST(AnimatorPlaybackLoops, CapsFiredPassesButKeepsTimeExact) {
   AnimatorController controller;
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"PausedPlayback", 1, 0, 0},
                       SpeedCase{"NegativeCountsAsPaused", 1, -1, 0},
                       SpeedCase{"NaNCountsAsPaused", kNaN, 1, 0}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& p) { return p.param.label; });
 
 TEST(AnimatorPlaybackSpeed, UnscaledTimeIsOnlyStored) {
   AnimatorController controller;
@@ -384,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Refusing keeps the time already moved; the skipped events are dropped, and the clip's
         // end (reached in the refused advance) is acted on by the next one.
         SinkCase{"RefusingStopsEverything", [](auto&) { return false; }, "a0 x", "A", 0.875f, ""}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& p) { return p.param.label; });
 
 TEST(AnimatorPlaybackSink, RefusalAtTheEndDelaysNextToTheFollowingAdvance) {
   AnimatorPlayback playback(SinkController());
@@ -486,7 +486,7 @@ TEST_P(HoldLastFrameTest, StaysOnTheLastFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HoldLastFrameTest,
                          ::testing::Values(HoldCase{"NoNext", ""}, HoldCase{"UnknownNext", "Gone"}),
-                         [](const auto& info) { return info.param.label; });
+                         [](const auto& p) { return p.param.label; });
 
 TEST(AnimatorPlaybackEnd, NextToItselfReplays) {
   AnimatorController controller;
@@ -581,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"ExitTimeReached", "Attack", {"cancel"}, {0.125f, 0.125f}, "Idle", 0},
         TransitionCase{"NextWithoutTransition", "Attack", {}, {0.5f}, "Recover", 0},
         TransitionCase{"TransitionBeatsNext", "Attack", {"cancel"}, {0.5f}, "Idle", 0}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& p) { return p.param.label; });
 
 TEST(AnimatorPlaybackTransitions, NewStateStartsEventsOnTheNextAdvance) {
   AnimatorController controller;
@@ -635,7 +635,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DefaultStateTest,
                          ::testing::Values(DefaultCase{"Named", "Second", "Second"},
                                            DefaultCase{"Empty", "", "First"},
                                            DefaultCase{"Unknown", "Third", "First"}),
-                         [](const auto& info) { return info.param.label; });
+                         [](const auto& p) { return p.param.label; });
 
 TEST(AnimatorPlaybackEmpty, WithoutStatesEverythingIsANoOp) {
   for (AnimatorPlayback playback :

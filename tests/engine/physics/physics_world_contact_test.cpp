@@ -99,8 +99,8 @@ TEST_P(BodyTypePairTest, OneBeginPerNewOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPairs, BodyTypePairTest, ::testing::ValuesIn(AllPairCases()),
-                         [](const ::testing::TestParamInfo<PairCase>& info) {
-                           std::string name = Describe(info.param);
+                         [](const ::testing::TestParamInfo<PairCase>& p) {
+                           std::string name = Describe(p.param);
                            for (char& ch : name) {
                              if (ch == ' ') ch = '_';
                            }

@@ -123,7 +123,7 @@ TEST_P(KeyValueStoreTest, AtomicWritesAreVisibleInsideAndAfter) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,
                          ::testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dash

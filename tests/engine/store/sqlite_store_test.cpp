@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                   WriteDatabase(file, "CREATE TABLE kv(k, v); INSERT INTO kv VALUES('key1', 1);");
                 },
                 "its kv table has another layout"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // -- Places where no save can be written --------------------------------------------------------
 

@@ -601,7 +601,7 @@ TEST_P(ThingDraws, ItsSizeAndInsideItsBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ThingDraws, ::testing::ValuesIn(kDraws),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Each thing through its clip, six moments side by side on a street (saved for a look): every
 // moment draws, except the empty last frame of a one-shot that ends in nothing.

@@ -301,7 +301,7 @@ TEST_P(TechniqueDraws, ItsSizeAndInsideItsBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TechniqueDraws, ::testing::ValuesIn(kDraws),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Each kind through its clip on a street, six moments side by side (saved for a look), over the
 // fighter move it goes with: every moment draws in its own cell, except a one-shot's last.

@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                           BlowCase{"forced_skill", [](Boss& b) { b.DyingBySkill(150, 250); }, true},
                           BlowCase{"fennick", [](Boss& b) { b.DyingByFennickSkill(); }, false}),
         ::testing::Values(5.0f, -5.0f)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) > 0 ? "_from_the_right" : "_from_the_left");
+    [](const auto& p) {
+      return std::string(std::get<0>(p.param).name) +
+             (std::get<1>(p.param) > 0 ? "_from_the_right" : "_from_the_left");
     });
 
 class BossApproachTest : public BossFighterTest, public ::testing::WithParamInterface<float> {};
@@ -109,8 +109,8 @@ TEST_P(BossApproachTest, WalksInStopsAtItsRangeAndTurnsTheFighterToItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, BossApproachTest, ::testing::Values(6.0f, -6.0f),
-                         [](const auto& info) {
-                           return std::string(info.param > 0 ? "from_the_right" : "from_the_left");
+                         [](const auto& p) {
+                           return std::string(p.param > 0 ? "from_the_right" : "from_the_left");
                          });
 
 TEST_F(BossFighterTest, StrayBlowDuringTheEncounterClosesIt) {
@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(Hooks, BossSoundTest,
                                            SoundHookCase{"MakeTeleportSound", "teleport"},
                                            SoundHookCase{"MakeSealSound", "seal"},
                                            SoundHookCase{"MakeHitSound", "hit1"}),
-                         [](const auto& info) { return std::string(info.param.hook); });
+                         [](const auto& p) { return std::string(p.param.hook); });
 
 }  // namespace
 }  // namespace dash::game::test

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"three_of_four_still_open", "RLLR", "RLL", "", 3},
                       SequenceCase{"wrong_first_tap_fails_at_once", "RLLR", "L", "failed", 0},
                       SequenceCase{"wrong_last_tap_fails", "LLLL", "LLLR", "failed", 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct IgnoredTapCase {
   const char* name;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, IgnoredTapTest,
                                                           false},
                                            IgnoredTapCase{"middle_column", 640, 400, false},
                                            IgnoredTapCase{"while_paused", 960, 400, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(EncounterTest, TapJustAboveTheBottomFifthCounts) {
   ASSERT_TRUE(w.WalkBossIn());

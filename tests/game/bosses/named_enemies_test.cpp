@@ -52,7 +52,7 @@ DovikParts MakeDovik(W& e, float x, bool standsLeft,
 
 class DovikSideTest : public ::testing::TestWithParam<bool> {};
 INSTANTIATE_TEST_SUITE_P(BothSides, DovikSideTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Left" : "Right"; });
+                         [](const auto& p) { return p.param ? "Left" : "Right"; });
 
 // The first blow is a teleport: untouchable (tag and layer "Dissapear") while it vanishes, it
 // lands teleportDistance beyond the fighter facing it, comes back as an "Enemy" and walks in; the

@@ -488,7 +488,7 @@ TEST_P(ThrownBombReachingTheFighter, StopsAtOnceAndHurtsTheFighterOnceFromItsSid
 INSTANTIATE_TEST_SUITE_P(Sides, ThrownBombReachingTheFighter,
                          ::testing::Values(BombSideCase{"FromTheRight", "right", 4.6f},
                                            BombSideCase{"FromTheLeft", "left", -4.6f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct CrossingCase {
   const char* name;
@@ -534,7 +534,7 @@ TEST_P(SomethingCrossingTheBombsRay, ExplodesTheBombWithoutScoringOrCounting) {
 INSTANTIATE_TEST_SUITE_P(Objects, SomethingCrossingTheBombsRay,
                          ::testing::Values(CrossingCase{"Kunai", "Kunai", true, 1},
                                            CrossingCase{"TechniqueObject", "Skill", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ThrownBomb, OtherObjectsOnItsRayLeaveItFlying) {
   SpecialWorld w;

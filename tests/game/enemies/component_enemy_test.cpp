@@ -20,7 +20,7 @@ int YTurn(const Behaviour& b) { return static_cast<int>(b.transform().eulerAngle
 
 class SideTest : public ::testing::TestWithParam<bool> {};
 INSTANTIATE_TEST_SUITE_P(BothSides, SideTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Left" : "Right"; });
+                         [](const auto& p) { return p.param ? "Left" : "Right"; });
 
 // A copy turned half about y (as the spawner turns a left-hand enemy) stands left of the fighter
 // and walks right; the spawner's speed factor scales the template's speed once, although the walk

@@ -77,7 +77,7 @@ TEST_P(EnemyBlowTest, FirstBlowPushesBackAndStunsSecondKills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFacings, EnemyBlowTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Right" : "Left"; });
+                         [](const auto& p) { return p.param ? "Right" : "Left"; });
 
 struct DeathCase {
   const char* name;

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeathCase{"FromTheRightWhileFacingLeft", "left", "right", -200},
                       DeathCase{"FromTheLeftWhileFacingRight", "right", "left", 200},
                       DeathCase{"FromTheFacedSide", "right", "right", -200}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FighterHealth, TheFacingFormDoesNotTurnTheFighter) {
   HealthWorld w({.facing = "left"});

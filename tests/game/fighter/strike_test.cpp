@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Screen, TapRules,
                                            TapCase{"TopOfBottomFifth", {900, 144}, ""},
                                            TapCase{"JustAboveBottomFifth", {900, 145}, "right"},
                                            TapCase{"BottomCorner", {10, 5}, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TapGates, TapsInTheFirstFourTenthsOfASecondAreDropped) {
   FighterWorld w;

@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FastMoving", [](ThrowWorld& w) { w.animator->Play("FastMove"); }},
         RefusalCase{"Dead", [](ThrowWorld& w) { w.health->isDie = true; }},
         RefusalCase{"TechniqueInProgress", [](ThrowWorld& w) { w.skills->SetUsingOneSkill(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(KunaiThrow, ASecondThrowWhileThrowingIsRefused) {
   ThrowWorld w(5);
@@ -328,7 +328,7 @@ TEST_P(KunaiFlight, StrikesTheFirstLiveEnemyAndFliesThroughTheDead) {
 INSTANTIATE_TEST_SUITE_P(Sides, KunaiFlight,
                          ::testing::Values(FlightCase{"Left", "left", -1},
                                            FlightCase{"Right", "right", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(KunaiMarker, RisesTwoUnitsWithTheKunaiSoundAndIsGoneAfterAMoment) {
   ThrowWorld w;

@@ -493,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, PlainCountdown,
                          ::testing::Values(CountdownCase{"TenBySeconds", 10, 1},
                                            CountdownCase{"FourByHalves", 4, 0.5f},
                                            CountdownCase{"OneEndsAtOnce", 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Countdown, TheSpeedStanceAloneHearsTheEnd) {
   VeylWorld w;

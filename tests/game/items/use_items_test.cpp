@@ -159,7 +159,7 @@ TEST_P(ItemPickup, AddsOneUpToFiveAndStoresIt) {
 INSTANTIATE_TEST_SUITE_P(Counts, ItemPickup,
                          ::testing::Values(AddCase{"None", 0, 1}, AddCase{"Four", 4, 5},
                                            AddCase{"Full", 5, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ManaItems, EachUseSpendsOneAndWithNoneLeftOnlyClicks) {
   ItemWorld w(0, 1);

@@ -523,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](DashWorld& w) { return w.X() > 0.5f && w.State() == "FennickDissappear"; }},
         BossCase{"FennickLanding", Kit::kFennick,
                  [](DashWorld& w) { return w.landing->activeSelf(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(GavrelTeleport, ABossArrivingMidTeleportLeavesNoLockBehind) {
   DashWorld w(Kit::kGavrel);
@@ -604,7 +604,7 @@ TEST_P(KunaiButtonReadiness, TeleportsOnlyStrictlyBelowZero) {
 INSTANTIATE_TEST_SUITE_P(CoolTimes, KunaiButtonReadiness,
                          ::testing::Values(CoolTimeCase{"ExactlyZero", 0, false},
                                            CoolTimeCase{"JustBelowZero", -0.001f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct SilentRefusal {
   const char* name;
@@ -634,7 +634,7 @@ INSTANTIATE_TEST_SUITE_P(
         SilentRefusal{"Dashing", [](DashWorld& w) { w.animator->Play("Move"); }},
         SilentRefusal{"Dying", [](DashWorld& w) { w.animator->Play("Die"); }},
         SilentRefusal{"Teleporting", [](DashWorld& w) { w.animator->Play("FastMove"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dash::game::test

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, DailyRewardWindow,
                                                      {{2025, 3, 9}, true, 6, true},
                                                      {{2025, 3, 10}, true, 7, true},
                                                      {{2025, 3, 11}, true, 1, true}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DailyRewardScriptTest, SwitchesItsAnimatorEvenBeforeItsFirstFrame) {
   test::SimWorld world;

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     &FreeCoinPanel::fanpageUrl, &FreeCoinPanel::likeCoinTxt},
                       OneTimeReward{"Rate", "RatePage", "rate", &FreeCoinPanel::rateReward,
                                     &FreeCoinPanel::storePageUrl, &FreeCoinPanel::rateCoinTxt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FreeCoinVideoTest, NoVideoLoadedShowsTheNotice) {
   MenuWorld w;

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SlideCase{"shop", "ShopWindow", &MenuScreenScript::CloseShop},
                       SlideCase{"credits", "CreditPanel", &MenuScreenScript::CloseCreditPanel},
                       SlideCase{"howto", "HowToPlayPage", &MenuScreenScript::CloseTutorial}),
-    [](const auto& info) { return std::string(info.param.panel); });
+    [](const auto& p) { return std::string(p.param.panel); });
 
 // The modal panels cover the centre of the main screen while open.
 TEST(MenuRenderTest, ModalPanelsCoverTheMainScreen) {

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseCase{"HealthItemFull", Item::HealthItem, 500, 5, false},
                       PurchaseCase{"ManaItemExact", Item::ManaItem, 0, 4, true},
                       PurchaseCase{"ManaItemFull", Item::ManaItem, 500, 5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(UpgradeHealthTest, TopLevelShowsFullAndDisablesTheButton) {
   MenuWorld w;
@@ -182,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(Menu, BackKey,
                                            BackCase{"daily", false, "DailyWindow"},
                                            BackCase{"freecoins", false, "FreeCoinPanel"},
                                            BackCase{"quit", true, "QuitPanel"}),
-                         [](const auto& info) {
-                           std::string p = info.param.panel;
-                           return p.empty() ? std::string("none") : p;
+                         [](const auto& p) {
+                           std::string panel = p.param.panel;
+                           return panel.empty() ? std::string("none") : panel;
                          });
 
 TEST(QuitPanelTest, CancelRestoresTheMenuAndQuitEndsTheApp) {

@@ -17,9 +17,9 @@ namespace dash::game::testing_menu {
 // passes the same store), on the given local date.
 class MenuWorld {
  public:
-  explicit MenuWorld(std::shared_ptr<MemoryStore> store = nullptr, LocalDate today = {2026, 5, 14})
-      : store(store ? std::move(store) : world.store) {
-    world.rt().SetService<KeyValueStore>(this->store);
+  explicit MenuWorld(std::shared_ptr<MemoryStore> kept = nullptr, LocalDate today = {2026, 5, 14})
+      : store(kept ? std::move(kept) : world.store) {
+    world.rt().SetService<KeyValueStore>(store);
     world.clock->SetLocalToday(today);
     world.rt().scenes().Set(0, "menu", BuildMenuScene);
     world.Load(0);

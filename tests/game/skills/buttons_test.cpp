@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"FirstRight", &ButtonWorld::right1, &ButtonWorld::left1},
                       PairCase{"SecondLeft", &ButtonWorld::left2, &ButtonWorld::right2},
                       PairCase{"SecondRight", &ButtonWorld::right2, &ButtonWorld::left2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // The two-sided button has no twin: it alone goes on cooldown.
 TEST(TwoSidedButton, CoolsAloneFromTheTechniqueEnd) {

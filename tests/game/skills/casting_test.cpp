@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TwoSidedInItsOwnState",
                     [](CastingWorld& c) { c.f.animator->Play("TwoSideCast"); },
                     [](CastingWorld& c) { return c.side; }, "own_state"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct StartCase {
   const char* name;
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "right", "skill2", "right", {2, 3}},
         StartCase{"TwoSided", [](CastingWorld& c) { return c.side; }, "TwoSideCast", "left",
                   "left", "two_side", "both", {4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // Between the finish and the return to idle the technique's state still holds its last frame:
 // the left start refuses it, the right start (no such test) plays the technique anew, all the
@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0.2f, "skill2", "right", {2, 3}},
                       CancelCase{"TwoSided", [](CastingWorld& c) { return c.side; }, 1, "two_side",
                                  "both", {4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // With no technique in progress the boss interruption leaves a running strike alone.
 TEST(BossArrival, WithoutATechniqueLeavesAStrikeAlone) {

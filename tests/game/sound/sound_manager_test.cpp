@@ -311,10 +311,10 @@ INSTANTIATE_TEST_SUITE_P(Settings, ToggleTest,
                                          Toggle{"TurnOffSound", true, true, false, true, false},
                                          Toggle{"TurnOnMusic", false, false, false, true, false},
                                          Toggle{"TurnOffMusic", true, true, true, false, false}),
-                         [](const testing::TestParamInfo<Toggle>& info) {
-                           return std::string(info.param.operation) + "_from" +
-                                  (info.param.soundBefore ? "S" : "s") +
-                                  (info.param.musicBefore ? "M" : "m");
+                         [](const testing::TestParamInfo<Toggle>& p) {
+                           return std::string(p.param.operation) + "_from" +
+                                  (p.param.soundBefore ? "S" : "s") +
+                                  (p.param.musicBefore ? "M" : "m");
                          });
 
 TEST_F(SoundManagerTest, MusicComesBackOnlyWhileTheMusicSwitchIsOn) {
