@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "game/data/fighter_roster.h"
 #include "game/services/platform.h"
 #include "game/sound/sound_manager.h"
 
@@ -30,15 +31,6 @@ constexpr std::array<int, 38> kUnlockPrices = {
     20000,                                                // 36
     30000,                                                // 37
     50,                                                   // 38
-};
-
-// Display names for ids 1..34, in id order.
-constexpr std::array<const char*, 34> kCharacterNames = {
-    "Torvin", "Caldor",  "Yenth",  "Fennick", "Zyna",   "Orvist",       "Pask",
-    "Ruvel",  "Yorrel",  "Brumm",  "Wenla",   "Ebrim",  "Pernek",       "Cs2 Caldor",
-    "Grelm",  "Mireth",  "Quillon", "Hessa",  "Hollum", "Rovane",       "Obran",
-    "Kelvar", "Sorvat",  "Drosk",  "Murl",    "Grath",  "Pernek",       "Tessik",
-    "Gavrel", "Rovane rivok", "Elkin", "Torvin", "Tessik", "Gorvash",
 };
 
 int ReadInt(const char* key) { return GameStore().GetInt(key); }
@@ -206,10 +198,7 @@ int DataScript::GetCoinToUnlock(int id) const {
   return kUnlockPrices[static_cast<size_t>(id - 1)];
 }
 
-std::string DataScript::getCharacterName(int id) const {
-  if (id < 1 || id > static_cast<int>(kCharacterNames.size())) return kUnlocked;
-  return kCharacterNames[static_cast<size_t>(id - 1)];
-}
+std::string DataScript::getCharacterName(int id) const { return RosterName(id); }
 
 bool DataScript::IsSoundEnable() const {
   return !GameStore().HasKey("soundOn") || ReadInt("soundOn") == 1;

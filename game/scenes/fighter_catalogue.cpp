@@ -1,6 +1,15 @@
 #include "game/scenes/fighter_catalogue.h"
 
+#include "game/data/fighter_roster.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/kits/kit_parts.h"
+
+// A row's kit: the builder function of a kit file under kits/, declared where its row names it, so
+// a new kit needs no header and no list beside its row.
+#define DASH_KIT(builder) [] {               \
+  extern KitParts builder();                 \
+  return builder();                          \
+}
 
 namespace dash::game {
 namespace {
@@ -8,64 +17,73 @@ namespace {
 struct Row {
   int id;
   const char* ownName;  // empty: the roster's display name for the id
-  KitId kit;
+  KitParts (*kit)() = BaseKit;
+  Cooldowns cooldowns = {};
   float boxWidth = 0.8f;
   float boxHeight = 1.8f;
   int maxTypeAttack = 4;
 };
 
+}  // namespace
+
 // One row per selection id. Selection id k plays scene k + 1 and shows the roster's name for k; the
 // fighters the roster has no name for take the free ids (0 is the starter, 35 to 38 the rest). Id
-// 33 also has a second variant scene. A fighter whose kit is kBase plays the base moves until its
-// techniques are built.
-constexpr Row kRows[] = {
-    {0, "Kaito", KitId::kStarter},
-    {1, "", KitId::kBase},                   // Torvin
-    {2, "", KitId::kSlowTime},               // Caldor
-    {3, "", KitId::kBase},                   // Yenth
-    {4, "", KitId::kVanishKick},             // Fennick
-    {5, "", KitId::kBase, 0.75f, 1.75f},     // Zyna
-    {6, "", KitId::kBase},                   // Orvist
-    {7, "", KitId::kBase},                   // Pask
-    {8, "", KitId::kBase},                   // Ruvel
-    {9, "", KitId::kBase},                   // Yorrel
-    {10, "", KitId::kBase, 0.95f, 2.0f, 3},  // Brumm
-    {11, "", KitId::kBase},                  // Wenla
-    {12, "", KitId::kBase},                  // Ebrim
-    {13, "", KitId::kBase},                  // Pernek
-    {14, "", KitId::kBase},                  // Cs2 Caldor
-    {15, "", KitId::kBase, 0.9f, 1.9f},      // Grelm
-    {16, "", KitId::kBase, 0.75f, 1.75f},    // Mireth
-    {17, "", KitId::kBase},                  // Quillon
-    {18, "", KitId::kBase},                  // Hessa
-    {19, "", KitId::kBase},                  // Hollum
-    {20, "", KitId::kBase},                  // Rovane
-    {21, "", KitId::kBase},                  // Obran
-    {22, "", KitId::kBase},                  // Kelvar
-    {23, "", KitId::kBase},                  // Sorvat
-    {24, "", KitId::kBase},                  // Drosk
-    {25, "", KitId::kBase, 0.9f, 1.9f},      // Murl
-    {26, "", KitId::kBase},                  // Grath
-    {27, "", KitId::kBase},                  // Pernek
-    {28, "", KitId::kBase},                  // Tessik
-    {29, "", KitId::kTeleportStrike},        // Gavrel
-    {30, "", KitId::kBase},                  // Rovane rivok
-    {31, "", KitId::kBase},                  // Elkin
-    {32, "", KitId::kVortelDash},            // Torvin
-    {33, "", KitId::kBase},                  // Tessik
-    {34, "", KitId::kBase, 0.95f, 2.0f, 3},  // Gorvash
-    {35, "Silme", KitId::kBase, 0.75f, 1.75f},
-    {36, "Tolk", KitId::kBase},
-    {37, "Pyra", KitId::kBase, 0.75f, 1.75f},
-    {38, "Ondrel", KitId::kBase},
+// 33 also has a second variant scene. A fighter whose kit is BaseKit plays the base moves until its
+// techniques are built. (Outside the unnamed namespace: a kit builder declared in a row must keep
+// the kit file's linkage.)
+static constexpr Row kRows[] = {
+    {0, "Kaito", DASH_KIT(StarterKit)},
+    {1, "", BaseKit},                   // Torvin
+    {2, "", DASH_KIT(SlowTimeKit)},               // Caldor
+    {3, "", BaseKit},                   // Yenth
+    {4, "", DASH_KIT(VanishKickKit)},             // Fennick
+    {5, "", BaseKit, {}, 0.75f, 1.75f},     // Zyna
+    {6, "", BaseKit},                   // Orvist
+    {7, "", BaseKit},                   // Pask
+    {8, "", BaseKit},                   // Ruvel
+    {9, "", BaseKit},                   // Yorrel
+    {10, "", BaseKit, {}, 0.95f, 2.0f, 3},  // Brumm
+    {11, "", BaseKit},                  // Wenla
+    {12, "", BaseKit},                  // Ebrim
+    {13, "", BaseKit},                  // Pernek
+    {14, "", BaseKit},                  // Cs2 Caldor
+    {15, "", BaseKit, {}, 0.9f, 1.9f},      // Grelm
+    {16, "", BaseKit, {}, 0.75f, 1.75f},    // Mireth
+    {17, "", BaseKit},                  // Quillon
+    {18, "", BaseKit},                  // Hessa
+    {19, "", BaseKit},                  // Hollum
+    {20, "", BaseKit},                  // Rovane
+    {21, "", BaseKit},                  // Obran
+    {22, "", BaseKit},                  // Kelvar
+    {23, "", BaseKit},                  // Sorvat
+    {24, "", BaseKit},                  // Drosk
+    {25, "", BaseKit, {}, 0.9f, 1.9f},      // Murl
+    {26, "", BaseKit},                  // Grath
+    {27, "", BaseKit},                  // Pernek
+    {28, "", BaseKit},                  // Tessik
+    {29, "", DASH_KIT(TeleportStrikeKit)},        // Gavrel
+    {30, "", BaseKit},                  // Rovane rivok
+    {31, "", BaseKit},                  // Elkin
+    {32, "", DASH_KIT(VortelDashKit)},            // Torvin
+    {33, "", BaseKit},                  // Tessik
+    {34, "", BaseKit, {}, 0.95f, 2.0f, 3},  // Gorvash
+    {35, "Silme", BaseKit, {}, 0.75f, 1.75f},
+    {36, "Tolk", BaseKit},
+    {37, "Pyra", BaseKit, {}, 0.75f, 1.75f},
+    {38, "Ondrel", BaseKit},
 };
+
+#undef DASH_KIT
+
+namespace {
 
 FighterDescription Describe(const Row& row) {
   FighterDescription d;
   d.id = row.id;
   d.lookIndex = row.id;
-  d.name = row.ownName;
+  d.name = *row.ownName ? row.ownName : RosterName(row.id);
   d.kit = row.kit;
+  d.cooldowns = row.cooldowns;
   d.boxSize = {row.boxWidth, row.boxHeight};
   d.maxTypeAttack = row.maxTypeAttack;
   return d;

@@ -6,15 +6,16 @@
 
 namespace dash::game {
 
-// The technique set a fighter's scene is built with (game/scenes/kits/). kBase gives the three
-// casting components with no technique buttons: a fighter whose kit is still to come.
-enum class KitId {
-  kBase,
-  kStarter,       // a flying blade, a fire bomb and a two-sided beam
-  kVortelDash,    // a dash that ends in a whirling strike
-  kVanishKick,    // vanish, dash, kick every enemy up and land with a ground blast
-  kTeleportStrike,  // the kunai buttons teleport and strike, one kunai a jump
-  kSlowTime,      // the world slowed while the fighter keeps its pace, with a countdown
+struct KitParts;
+// The kit of a fighter whose techniques are still to come: the base moves, no technique buttons.
+KitParts BaseKit();
+
+// Full cooldowns of a fighter's technique buttons, in seconds.
+struct Cooldowns {
+  float skill1 = 6;
+  float skill2 = 9;
+  float twoSide = 14;
+  float script = 10;  // the button of a script-style technique, for the kits that have one
 };
 
 // Everything that makes one fighter's scene differ from another's. Every fighter scene is built
@@ -34,11 +35,9 @@ struct FighterDescription {
   float attackLength = 0.2f;      // reach beyond the fighter's half width
   float distanceMove = 1.2f;      // one dash
   std::string startDirection = "right";
-  KitId kit = KitId::kBase;
-  // Full cooldowns of the first, second and two-sided techniques, in seconds.
-  float skill1Cooldown = 6;
-  float skill2Cooldown = 9;
-  float twoSideCooldown = 14;
+  // The kit builder (game/scenes/kits/): the techniques and component variants of the fighter.
+  KitParts (*kit)() = BaseKit;
+  Cooldowns cooldowns;
 };
 
 }  // namespace dash::game

@@ -30,8 +30,6 @@
 #include "game/items/item_drop.h"
 #include "game/items/item_script.h"
 #include "game/items/mana_item.h"
-#include "game/kits/gavrel_attack.h"
-#include "game/kits/gavrel_move.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/fighter_description.h"
 #include "game/scenes/follow_x.h"
@@ -133,23 +131,20 @@ GameObject& BuildFighter(Runtime& rt, const FighterDescription& d, const KitPart
 
   f.AddComponent<DirectionControl>().currentDirection = d.startDirection;
   f.AddComponent<DetectorCollision>().startDirection = d.startDirection;
-  AttackScript& attack =
-      kit.teleportStrike ? f.AddComponent<GavrelAttack>() : f.AddComponent<AttackScript>();
+  AttackScript& attack = kit.strike(f);
   attack.minTypeAttack = d.minTypeAttack;
   attack.maxTypeAttack = d.maxTypeAttack;
   attack.hit_delayTime = d.hit_delayTime;
   attack.miss_delayTime = d.miss_delayTime;
   attack.attackLength = d.attackLength;
-  MoveScript& move =
-      kit.teleportStrike ? f.AddComponent<GavrelMove>() : f.AddComponent<MoveScript>();
-  move.distanceMove = d.distanceMove;
-  f.AddComponent<Health>().nameState = "Die";
+  kit.dash(f).distanceMove = d.distanceMove;
+  kit.health(f).nameState = "Die";
   f.AddComponent<FlickerEffect>();
   f.AddComponent<ControllerUseSkill>();
   f.AddComponent<HealthItem>();
   f.AddComponent<ManaItem>();
 
-  auto& throwing = f.AddComponent<ThrowScript>();
+  ThrowScript& throwing = kit.throwing(f);
   throwing.nameState = "Throw";
   throwing.item = ThrownKunaiTemplate();
   GameObject& hand = rt.CreateObject("ThrowPoint", &f.transform());
@@ -265,7 +260,7 @@ void BuildFighterScene(Runtime& rt, const FighterDescription& d) {
   AddPersistentObjects(rt);
   rt.CreateObject("SceneTracer").AddComponent<SceneTracer>();
 
-  const KitParts& kit = KitFor(d.kit);
+  const KitParts kit = d.kit();
   GameObject& fighter = BuildFighter(rt, d, kit);
   BuildCamera(rt, fighter.transform());
   BuildStreet(rt, fighter.transform());
@@ -275,7 +270,7 @@ void BuildFighterScene(Runtime& rt, const FighterDescription& d) {
   GameObject& controller = rt.CreateObject("GameController");
   controller.set_tag("GameController");
   auto& run = controller.AddComponent<GameManagerTest>();
-  GameInterface ui = BuildGameInterface(rt, run, kit, d);
+  GameInterface ui = BuildGameInterface(rt, run, kit, d, fighter);
   if (kit.buildInterface) kit.buildInterface(rt, fighter, ui.root->transform());
   auto& holder = rt.CreateObject("ControllerPanelHolder").AddComponent<ControllerPanelHolder>();
   holder.controllPanel = ui.controlPanel;

@@ -23,7 +23,6 @@
 #include "game/flow/game_over_panel_script.h"
 #include "game/items/btn_health_item.h"
 #include "game/items/btn_mana_item.h"
-#include "game/kits/gavrel_kunai_button.h"
 #include "game/scenes/continue_offer_gate.h"
 #include "game/scenes/fighter_description.h"
 #include "game/scenes/kits/kit_parts.h"
@@ -32,6 +31,7 @@
 #include "game/skills/button_skill_2_left.h"
 #include "game/skills/button_skill_2_right.h"
 #include "game/skills/button_skill_2_side.h"
+#include "game/skills/skill_button.h"
 
 namespace dash::game {
 namespace {
@@ -137,8 +137,8 @@ GameObject& PanelButton(Runtime& rt, Transform& panel, const std::string& name, 
 
 // A kunai button with its cooldown veil: a dark disc over the face whose top edge sinks as the
 // cooldown runs out (a vertical fill keeps the disc's round outline).
-template <class ButtonClass>
-void KunaiThrowButton(Runtime& rt, Transform& panel, const std::string& name, float x, bool right) {
+void KunaiThrowButton(Runtime& rt, Transform& panel, const ComponentSlot<KunaiButton>& kind,
+                      const std::string& name, float x, bool right) {
   constexpr float kDiameter = 108;
   GameObject& button = PanelButton(rt, panel, name, x, kDiameter, art::KunaiIcon(), UiStyle::kRed);
   Icon(rt, "SideArrow", button.transform(), {right ? 1.0f : 0.0f, 0.5f}, {right ? 6.0f : -6.0f, 0},
@@ -152,7 +152,7 @@ void KunaiThrowButton(Runtime& rt, Transform& panel, const std::string& name, fl
   fill.fillMethod = Image::FillMethod::Vertical;
   fill.fillAmount = 0;
   fill.raycastTarget = false;
-  KunaiButton& kunai = button.AddComponent<ButtonClass>();
+  KunaiButton& kunai = kind(button);
   kunai.foreGround = &fill;
   if (right) {
     OnClick(button, [&kunai] { kunai.ThrowRight(); });
@@ -161,16 +161,13 @@ void KunaiThrowButton(Runtime& rt, Transform& panel, const std::string& name, fl
   }
 }
 
-// A technique button: its glyph, an arrow for the side it casts to (none for a two-sided one) and a
-// dark overlay that sweeps round like a clock hand as the cooldown runs out.
-template <class ButtonClass>
-GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& name, float x,
-                            const KitButton& kind, int side, float coolTimeMax) {
+// A round button with a dark overlay that sweeps round like a clock hand as its cooldown runs out;
+// returns the overlay.
+Image& CooldownButton(Runtime& rt, Transform& panel, const std::string& name, float x, Sprite icon,
+                      Color body, GameObject*& button) {
   constexpr float kDiameter = 96;
-  GameObject& button =
-      PanelButton(rt, panel, name, x, kDiameter, kind.icon ? kind.icon() : Sprite{},
-                  kind.slot == TechniqueSlot::kTwoSide ? UiStyle::kViolet : UiStyle::kBlue);
-  GameObject& wipe = rt.CreateObject("Cooldown", &button.transform());
+  button = &PanelButton(rt, panel, name, x, kDiameter, std::move(icon), body);
+  GameObject& wipe = rt.CreateObject("Cooldown", &button->transform());
   wipe.AddComponent<RectTransform>().Stretch();
   Image& fill = wipe.AddComponent<Image>();
   fill.sprite = UiStyle::RoundButton(kDiameter, Color::White());
@@ -180,42 +177,66 @@ GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& na
   fill.radialRound = true;
   fill.fillAmount = 0;
   fill.raycastTarget = false;
-  if (side != 0) {
+  return fill;
+}
+
+// A technique button: its glyph, an arrow for the side it casts to (none for a two-sided one) and
+// its cooldown overlay.
+GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& name, float x,
+                            const KitButton& kind, const TechniqueButtonSlot& make, ButtonSide side,
+                            float coolTimeMax) {
+  GameObject* button = nullptr;
+  Image& fill =
+      CooldownButton(rt, panel, name, x, kind.icon ? kind.icon() : Sprite{},
+                     kind.slot == TechniqueSlot::kTwoSide ? UiStyle::kViolet : UiStyle::kBlue, button);
+  if (side != ButtonSide::kBoth) {
     // Straddling the rim, so it stays clear of the next button.
-    Icon(rt, "SideArrow", button.transform(), {side > 0 ? 1.0f : 0.0f, 0.5f}, {0, 0}, 28,
-         art::ArrowIcon(side > 0));
+    const bool right = side == ButtonSide::kRight;
+    Icon(rt, "SideArrow", button->transform(), {right ? 1.0f : 0.0f, 0.5f}, {0, 0}, 28,
+         art::ArrowIcon(right));
   }
-  auto& skill = button.AddComponent<ButtonClass>();
+  AbstractButtonSkill& skill = make(*button, side);
   skill.foreGround = &fill;
   skill.coolTimeMax = coolTimeMax;
-  OnClick(button, [&skill] { skill.UseSkill(); });
-  return button;
+  OnClick(*button, [&skill] { skill.UseSkill(); });
+  return *button;
+}
+
+// The button of a script-style technique: the kit gives it its tap and its technique.
+void ScriptTechniqueButton(Runtime& rt, Transform& panel, float x, const ScriptButton& kind,
+                           float coolTimeMax, GameObject& fighter) {
+  GameObject* button = nullptr;
+  Image& fill = CooldownButton(rt, panel, "ScriptSkillButton", x,
+                               kind.icon ? kind.icon() : Sprite{}, UiStyle::kGold, button);
+  auto& skill = button->AddComponent<SkillButton>();
+  skill.foreGround = &fill;
+  skill.coolTimeMax = coolTimeMax;
+  if (kind.wire) kind.wire(skill, fighter);
 }
 
 // The kit's technique buttons, left to right: first technique left, second left, two-sided, second
-// right, first right; evenly spaced about the middle of the panel.
+// right, first right, then the script-style technique's; evenly spaced about the middle of the
+// panel.
 std::vector<GameObject*> BuildTechniqueButtons(Runtime& rt, Transform& panel, const KitParts& kit,
-                                               const FighterDescription& fighter) {
-  using Make = GameObject& (*)(Runtime&, Transform&, const std::string&, float, const KitButton&,
-                               int, float);
+                                               const Cooldowns& cooldowns, GameObject& fighter) {
   struct Place {
     TechniqueSlot slot;
-    Make make;
+    TechniqueButtonSlot base;
     const char* name;
-    int side;
+    ButtonSide side;
     float cooldown;
   };
   const Place order[] = {
-      {TechniqueSlot::kSkill1, &TechniqueButton<ButtonSkill1Left>, "ButtonSkill1Left", -1,
-       fighter.skill1Cooldown},
-      {TechniqueSlot::kSkill2, &TechniqueButton<ButtonSkill2Left>, "ButtonSkill2Left", -1,
-       fighter.skill2Cooldown},
-      {TechniqueSlot::kTwoSide, &TechniqueButton<ButtonSkill2Side>, "ButtonSkill2Side", 0,
-       fighter.twoSideCooldown},
-      {TechniqueSlot::kSkill2, &TechniqueButton<ButtonSkill2Right>, "ButtonSkill2Right", 1,
-       fighter.skill2Cooldown},
-      {TechniqueSlot::kSkill1, &TechniqueButton<ButtonSkill1Right>, "ButtonSkill1Right", 1,
-       fighter.skill1Cooldown},
+      {TechniqueSlot::kSkill1, UsePair<ButtonSkill1Left, ButtonSkill1Right>(), "ButtonSkill1Left",
+       ButtonSide::kLeft, cooldowns.skill1},
+      {TechniqueSlot::kSkill2, UsePair<ButtonSkill2Left, ButtonSkill2Right>(), "ButtonSkill2Left",
+       ButtonSide::kLeft, cooldowns.skill2},
+      {TechniqueSlot::kTwoSide, UsePair<ButtonSkill2Side, ButtonSkill2Side>(), "ButtonSkill2Side",
+       ButtonSide::kBoth, cooldowns.twoSide},
+      {TechniqueSlot::kSkill2, UsePair<ButtonSkill2Left, ButtonSkill2Right>(), "ButtonSkill2Right",
+       ButtonSide::kRight, cooldowns.skill2},
+      {TechniqueSlot::kSkill1, UsePair<ButtonSkill1Left, ButtonSkill1Right>(), "ButtonSkill1Right",
+       ButtonSide::kRight, cooldowns.skill1},
   };
   std::vector<std::pair<const Place*, const KitButton*>> row;
   for (const Place& place : order) {
@@ -225,12 +246,19 @@ std::vector<GameObject*> BuildTechniqueButtons(Runtime& rt, Transform& panel, co
   }
   // The free middle of the panel runs from x 270 to 890 (the item buttons sit outside it).
   constexpr float kMiddle = 580, kSpacing = 124;
-  const float first = kMiddle - kSpacing * static_cast<float>(row.size() - 1) / 2;
+  const std::size_t count = row.size() + (kit.scriptButton ? 1 : 0);
+  const float first = kMiddle - kSpacing * static_cast<float>(count - 1) / 2;
   std::vector<GameObject*> buttons;
   for (std::size_t i = 0; i < row.size(); ++i) {
     const auto& [place, kind] = row[i];
     const float x = first + kSpacing * static_cast<float>(i);
-    buttons.push_back(&place->make(rt, panel, place->name, x, *kind, place->side, place->cooldown));
+    const TechniqueButtonSlot& make = kind->buttons ? kind->buttons : place->base;
+    buttons.push_back(
+        &TechniqueButton(rt, panel, place->name, x, *kind, make, place->side, place->cooldown));
+  }
+  if (kit.scriptButton) {
+    const float x = first + kSpacing * static_cast<float>(row.size());
+    ScriptTechniqueButton(rt, panel, x, *kit.scriptButton, cooldowns.script, fighter);
   }
   return buttons;
 }
@@ -254,10 +282,8 @@ GameObject& ItemButton(Runtime& rt, Transform& panel, const std::string& name, f
 
 // The control panel's own buttons: kunai to each side at the outer edges, the items inside them;
 // the middle stays free for the technique buttons, the far right corner for pause.
-void BuildControlButtons(Runtime& rt, Transform& panel, bool teleport) {
-  auto kunaiButton =
-      teleport ? &KunaiThrowButton<GavrelKunaiButton> : &KunaiThrowButton<KunaiButton>;
-  kunaiButton(rt, panel, "KunaiLeft", 84, false);
+void BuildControlButtons(Runtime& rt, Transform& panel, const ComponentSlot<KunaiButton>& kunai) {
+  KunaiThrowButton(rt, panel, kunai, "KunaiLeft", 84, false);
   GameObject& health = ItemButton(rt, panel, "HealthItemButton", 214, art::HeartIcon(),
                                   UiStyle::kGreen, "HealthButton");
   auto& useHealth = health.AddComponent<Btn_HealthItem>();
@@ -266,7 +292,7 @@ void BuildControlButtons(Runtime& rt, Transform& panel, bool teleport) {
                                 UiStyle::kViolet, "ManaButton");
   auto& useMana = mana.AddComponent<Btn_ManaItem>();
   OnClick(mana, [&useMana] { useMana.Use(); });
-  kunaiButton(rt, panel, "KunaiRight", 1074, true);
+  KunaiThrowButton(rt, panel, kunai, "KunaiRight", 1074, true);
 }
 
 }  // namespace
@@ -408,7 +434,7 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
 }  // namespace
 
 GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run, const KitParts& kit,
-                                 const FighterDescription& fighter) {
+                                 const FighterDescription& description, GameObject& fighter) {
   GameObject& root = rt.CreateObject("GameInterface");
   root.AddComponent<Canvas>().sortingOrder = 10;
   root.AddComponent<RectTransform>();
@@ -421,8 +447,9 @@ GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run, const KitPar
   GameObject& panel = rt.CreateObject("ControlPanel", &controls.transform());
   panel.AddComponent<RectTransform>().Anchor({0.5f, 0}).Size({1280, 144});
   panel.AddComponent<ControlPanel>();
-  BuildControlButtons(rt, panel.transform(), kit.teleportStrike);
-  std::vector<GameObject*> techniques = BuildTechniqueButtons(rt, panel.transform(), kit, fighter);
+  BuildControlButtons(rt, panel.transform(), kit.kunaiButton);
+  std::vector<GameObject*> techniques =
+      BuildTechniqueButtons(rt, panel.transform(), kit, description.cooldowns, fighter);
   if (auto* mana = panel.GetComponentInChildren<Btn_ManaItem>()) mana->buttons = techniques;
 
   BuildHud(rt, run, root.transform(), controls.transform());

@@ -35,6 +35,6 @@ struct GameInterface {
 void BuildBossPanel(Runtime& rt, Transform& root, const std::string& finishingState, int numArrow);
 
 GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run, const KitParts& kit,
-                                 const FighterDescription& fighter);
+                                 const FighterDescription& description, GameObject& fighter);
 
 }  // namespace dash::game

@@ -96,14 +96,12 @@ FighterDescription TutorialFighter() {
   for (const FighterDescription& d : FighterCatalogue()) {
     if (d.id == kTutorialFighterId) return d;
   }
-  FighterDescription d;
-  d.kit = KitId::kStarter;
-  return d;
+  return {};
 }
 
 // The fighter of a run, striking only when the tutorial tells it to.
 GameObject& BuildFighter(Runtime& rt, const FighterDescription& d) {
-  const KitParts& kit = KitFor(d.kit);
+  const KitParts kit = d.kit();
   GameObject& f = rt.CreateObject(d.name);
   f.set_tag("Player");
   f.set_layer(GameLayers::kPlayer);

@@ -1,14 +1,32 @@
 #pragma once
 
+// A kit is everything one fighter adds to the shared fighter builder. A kit file (see
+// vortel_dash_kit.cpp) defines one function returning a KitParts; the fighter's catalogue row
+// points at that function. Every field below is optional: what a kit leaves alone is the base.
+//
+// The component slots add one component to the fighter (or to a control panel button) and hand
+// it back as its base class, so the builders set the shared values without knowing the variant.
+// A kit fills a slot with Use<Variant>(), for example:
+//   kit.strike = Use<GavrelAttack>();
+//   kit.kunaiButton = Use<GavrelKunaiButton>();
+
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/view/sprite.h"
+#include "game/fighter/attack_script.h"
+#include "game/fighter/health.h"
+#include "game/fighter/kunai_button.h"
+#include "game/fighter/move_script.h"
+#include "game/fighter/throw_script.h"
 #include "game/scenes/fighter_description.h"
+#include "game/skills/abstract_button_skill.h"
+#include "game/skills/skill_button.h"
 
 namespace dash {
 struct AnimatorController;
-class GameObject;
 class Runtime;
 class Transform;
 }  // namespace dash
@@ -18,13 +36,49 @@ namespace art {
 class FighterRig;
 }  // namespace art
 
+// Adds a component of some class derived from `Base` to an object and returns it.
+template <class Base>
+using ComponentSlot = std::function<Base&(GameObject&)>;
+
+// The slot filler for component class `T`.
+template <class T>
+auto Use() {
+  return [](GameObject& o) -> T& { return o.AddComponent<T>(); };
+}
+
 // The technique buttons of the control panel. The first and second techniques have one button per
 // side; the two-sided technique has one.
 enum class TechniqueSlot { kSkill1, kSkill2, kTwoSide };
 
+// Which side a technique button casts to: left, both (the two-sided button) or right.
+enum class ButtonSide { kLeft, kBoth, kRight };
+
+// Adds a technique button's component for one side of its slot.
+using TechniqueButtonSlot = std::function<AbstractButtonSkill&(GameObject&, ButtonSide)>;
+
+// The slot filler for a kit's own pair of technique buttons, one class per side.
+template <class Left, class Right>
+TechniqueButtonSlot UsePair() {
+  return [](GameObject& o, ButtonSide side) -> AbstractButtonSkill& {
+    if (side == ButtonSide::kRight) return o.AddComponent<Right>();
+    return o.AddComponent<Left>();
+  };
+}
+
 struct KitButton {
   TechniqueSlot slot;
   std::function<Sprite()> icon;
+  // The button classes; empty: the base buttons of the slot (ButtonSkill1Left/Right, ...).
+  TechniqueButtonSlot buttons = {};
+};
+
+// The cooldown button of a script-style technique (a SkillScript), placed after the technique
+// buttons. `wire` hands the built button to the kit, which links it with its technique on the
+// fighter and gives it its tap.
+// Its cooldown is the catalogue row's.
+struct ScriptButton {
+  std::function<Sprite()> icon;
+  std::function<void(SkillButton&, GameObject& fighter)> wire;
 };
 
 // What one kit adds to the fighter scene, at each step of the fighter's build.
@@ -37,18 +91,17 @@ struct KitParts {
   std::function<void(Runtime&, GameObject& fighter, const FighterDescription&)> build;
   // What it shows on the in-run interface (under `root`, the canvas), once that is built.
   std::function<void(Runtime&, GameObject& fighter, Transform& root)> buildInterface;
+  // Its technique buttons, in any order: the panel lays them out.
   std::vector<KitButton> buttons;
-  // The strike, dash and kunai buttons are the teleport-strike variants.
-  bool teleportStrike = false;
+  std::optional<ScriptButton> scriptButton;
+
+  // The fighter's own components, each the base unless the kit brings a variant.
+  ComponentSlot<AttackScript> strike = Use<AttackScript>();
+  ComponentSlot<MoveScript> dash = Use<MoveScript>();
+  ComponentSlot<Health> health = Use<Health>();
+  ComponentSlot<ThrowScript> throwing = Use<ThrowScript>();
+  // Both kunai buttons of the control panel.
+  ComponentSlot<KunaiButton> kunaiButton = Use<KunaiButton>();
 };
-
-const KitParts& KitFor(KitId id);
-
-// One builder per kit, in its own file.
-KitParts StarterKit();
-KitParts VortelDashKit();
-KitParts VanishKickKit();
-KitParts TeleportStrikeKit();
-KitParts SlowTimeKit();
 
 }  // namespace dash::game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace dash::game {
+
+// The roster's display-name table, by name id: ids 1 to 34 have a name, any other id reads
+// "Unlocked" (what the store's name lookup has always answered there).
+std::string RosterName(int id);
+
+}  // namespace dash::game
