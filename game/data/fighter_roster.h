@@ -8,4 +8,7 @@ namespace dash::game {
 // "Unlocked" (what the store's name lookup has always answered there).
 std::string RosterName(int id);
 
+// The one fighter the selection starts through a choice of two variant scenes.
+inline constexpr int kVariantFighterId = 33;
+
 }  // namespace dash::game

@@ -1,7 +1,6 @@
 #include "game/menus/character_selection.h"
 
 #include "game/flow/level_loader.h"
-#include "game/scenes/game_scenes.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -10,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/data/data_script.h"
 #include "game/menus/char_icon.h"
-#include "game/menus/fighter_display_name.h"
+#include "game/data/fighter_roster.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/services/event_trace.h"
 
@@ -43,7 +42,9 @@ void CharacterSelection::Update() {
       currentId < static_cast<int>(characterSprites.size())) {
     currentCharacter->sprite = characterSprites[static_cast<size_t>(currentId)];
   }
-  if (currentName) currentName->text = FighterDisplayName(currentId);
+  if (currentName && currentId >= 0 && currentId < static_cast<int>(characterNames.size())) {
+    currentName->text = characterNames[static_cast<size_t>(currentId)];
+  }
 }
 
 void CharacterSelection::LateUpdate() {

@@ -28,6 +28,7 @@ class CharacterSelection : public Behaviour {
 
   std::vector<CharIcon*> character;      // indexed by fighter id
   std::vector<Sprite> characterSprites;  // indexed by fighter id
+  std::vector<std::string> characterNames;  // indexed by fighter id, set by the panel's builder
   Image* currentCharacter = nullptr;
   int currentId = 0;
   int maxId = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/fighter_roster.h"
+
 namespace dash {
 class Runtime;
 }
@@ -11,7 +13,6 @@ namespace dash::game {
 inline constexpr int kMenuScene = 0;
 inline constexpr int kTutorialScene = 40;
 inline constexpr int kSkarnCaldorScene = 41;
-inline constexpr int kVariantFighterId = 33;
 inline int FighterSceneIndex(int fighterId) { return fighterId + 1; }
 
 // Registers every scene of the game in the runtime's scene table.

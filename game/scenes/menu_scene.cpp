@@ -29,7 +29,7 @@
 #include "game/menus/free_coin_panel.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/menus/panel_slide.h"
-#include "game/menus/selection_panel_builder.h"
+#include "game/scenes/selection_panel_builder.h"
 #include "game/menus/shop_panel.h"
 #include "game/menus/upgrade_health.h"
 #include "game/scenes/game_scenes.h"

@@ -15,7 +15,7 @@
 #include "game/menus/character_icon_script.h"
 #include "game/menus/character_selection.h"
 #include "game/menus/menu_screen_script.h"
-#include "game/menus/selection_panel_builder.h"
+#include "game/scenes/selection_panel_builder.h"
 #include "game/sound/sound_manager.h"
 #include "tests/support/sim_world.h"
 

@@ -1,6 +1,7 @@
-#include "game/menus/selection_panel_builder.h"
+#include "game/scenes/selection_panel_builder.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
@@ -8,13 +9,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/art/drop_icons.h"
+#include "game/art/fighter_look.h"
+#include "game/art/fighter_rig.h"
 #include "game/art/ui_icons.h"
 #include "game/art/ui_style.h"
 #include "game/data/data_script.h"
 #include "game/menus/char_icon.h"
 #include "game/menus/character_selection.h"
-#include "game/menus/fighter_portrait.h"
 #include "game/menus/menu_screen_script.h"
+#include "game/scenes/fighter_catalogue.h"
 
 namespace dash::game {
 namespace {
@@ -89,6 +92,18 @@ CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id) {
   return icon;
 }
 
+// The fighter's picture, drawn with the look its scene draws it with. Painting a figure costs far
+// more than a lookup, and every visit to the menu builds the grid again.
+Sprite PortraitOf(const FighterDescription& fighter) {
+  static std::unordered_map<int, Sprite> cache;
+  auto it = cache.find(fighter.lookIndex);
+  if (it != cache.end()) return it->second;
+  art::FighterRig rig(art::FighterLook::Preset(fighter.lookIndex));
+  Sprite portrait = MakeSprite(rig.PoseMesh("Idle", 0));
+  cache.emplace(fighter.lookIndex, portrait);
+  return portrait;
+}
+
 void ClosePanel(GameObject& panel) {
   if (MenuScreenScript::Instance) {
     MenuScreenScript::Instance->CloseSelectCharPanel();
@@ -105,7 +120,7 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   // A veil over the menu that also keeps presses off what lies beneath.
   panel.AddComponent<Image>().color = Color::Black().WithAlpha(0.72f);
   CharacterSelection& selection = panel.AddComponent<CharacterSelection>();
-  selection.maxId = kSelectionMaxId;
+  selection.maxId = kMaxFighterId;
   Transform& root = panel.transform();
 
   GameObject& ribbon =
@@ -146,9 +161,16 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   Label(rt, "Hint", grid.transform(), kTop, {0, -18}, {800, 30},
         "Tap a fighter to pick it, or a locked one to unlock it", 22)
       .bold = false;
-  for (int id = 0; id <= kSelectionMaxId; ++id) {
-    selection.character.push_back(&BuildIcon(rt, grid.transform(), id));
-    selection.characterSprites.push_back(FighterPortrait(id));
+  const auto ids = static_cast<size_t>(kMaxFighterId + 1);
+  selection.character.resize(ids);
+  selection.characterSprites.resize(ids);
+  selection.characterNames.resize(ids);
+  for (const FighterDescription& fighter : FighterCatalogue()) {
+    if (fighter.variant != 0) continue;  // one icon per fighter
+    const auto at = static_cast<size_t>(fighter.id);
+    selection.character[at] = &BuildIcon(rt, grid.transform(), fighter.id);
+    selection.characterSprites[at] = PortraitOf(fighter);
+    selection.characterNames[at] = fighter.name;
   }
 
   GameObject& close = UiStyle::IconButton(rt, root, {1, 1}, {-24, -20}, 80, art::WrongIcon(),

@@ -8,11 +8,8 @@ class Transform;
 
 namespace dash::game {
 
-// Fighters the selection panel shows: ids 0 to kSelectionMaxId.
-inline constexpr int kSelectionMaxId = 38;
-
 // Builds the fighter-selection panel (icon grid, large picture of the pick, name, price and lock
-// of each fighter, Play and close buttons) under `parent`, a canvas-rooted widget, and returns
+// of each fighter of the catalogue, Play and close buttons) under `parent`, a canvas-rooted widget, and returns
 // it hidden. The panel's own CharacterSelection answers Play; the menu shows the panel.
 GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent);
 
