@@ -255,17 +255,26 @@ void BuildEndlessBackground(Runtime& rt, Transform& fighter) {
   }
 }
 
-void BuildFighterScene(Runtime& rt, const FighterDescription& d) {
+GameObject& BuildFighterStage(Runtime& rt, const FighterDescription& d, const KitParts& kit,
+                              const std::function<void(Runtime&)>& enemies) {
   SetUpGameLayers(rt);
   AddPersistentObjects(rt);
   rt.CreateObject("SceneTracer").AddComponent<SceneTracer>();
-
-  const KitParts kit = d.kit();
   GameObject& fighter = BuildFighter(rt, d, kit);
   BuildCamera(rt, fighter.transform());
   BuildStreet(rt, fighter.transform());
   BuildEffects(rt);
-  BuildSpawner(rt);
+  if (enemies) {
+    enemies(rt);
+  } else {
+    BuildSpawner(rt);
+  }
+  return fighter;
+}
+
+void BuildFighterScene(Runtime& rt, const FighterDescription& d) {
+  const KitParts kit = d.kit();
+  GameObject& fighter = BuildFighterStage(rt, d, kit);
 
   GameObject& controller = rt.CreateObject("GameController");
   controller.set_tag("GameController");

@@ -13,43 +13,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/view/camera.h"
-#include "engine/view/sprite_renderer.h"
-#include "game/art/effects.h"
-#include "game/art/fighter_controllers.h"
-#include "game/art/fighter_look.h"
-#include "game/art/fighter_rig.h"
-#include "game/art/street_theme.h"
-#include "game/art/ui_icons.h"
 #include "game/art/ui_style.h"
 #include "game/art/walker_controllers.h"
 #include "game/art/walker_look.h"
 #include "game/art/walker_rig.h"
-#include "game/bosses/arrow_script.h"
-#include "game/bosses/boss_counter.h"
-#include "game/bosses/move_list_controller.h"
-#include "game/bosses/move_list_holder.h"
-#include "game/fighter/detector_collision.h"
-#include "game/fighter/direction_control.h"
-#include "game/fighter/health.h"
-#include "game/fighter/miss_animation_script.h"
-#include "game/fighter/move_script.h"
-#include "game/flow/camera_script.h"
 #include "game/flow/game_manager.h"
 #include "game/scenes/fighter_catalogue.h"
 #include "game/scenes/fighter_scene.h"
-#include "game/scenes/follow_x.h"
 #include "game/scenes/game_interface.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/kits/kit_parts.h"
-#include "game/scenes/persistent_objects.h"
-#include "game/scenes/scene_tracer.h"
 #include "game/scenes/street_layout.h"
-#include "game/skills/controller_use_skill.h"
-#include "game/skills/skill1.h"
-#include "game/skills/skill2.h"
-#include "game/skills/skill_two_side.h"
-#include "game/skills/special_effects_helper.h"
 #include "game/tutorial/attack_script_in_tutorial.h"
 #include "game/tutorial/boss_in_tutorial.h"
 #include "game/tutorial/enemy_in_tutorial.h"
@@ -57,8 +31,6 @@
 #include "game/tutorial/teleport_enemy_in_tutorial.h"
 #include "game/tutorial/tutorial_controler.h"
 #include "game/tutorial/unscaled_bounce.h"
-#include "game/waves/background_script.h"
-#include "game/waves/generator_background_script.h"
 
 namespace dash::game {
 namespace {
@@ -97,75 +69,6 @@ FighterDescription TutorialFighter() {
     if (d.id == kTutorialFighterId) return d;
   }
   return {};
-}
-
-// The fighter of a run, striking only when the tutorial tells it to.
-GameObject& BuildFighter(Runtime& rt, const FighterDescription& d) {
-  const KitParts kit = d.kit();
-  GameObject& f = rt.CreateObject(d.name);
-  f.set_tag("Player");
-  f.set_layer(GameLayers::kPlayer);
-  f.transform().SetPosition({0, L::kGroundY, 0});
-  f.AddComponent<Rigidbody2D>().mass = 1;
-  f.AddComponent<BoxCollider2D>(d.boxSize, Vec2{0, d.boxSize.y / 2});
-  AnimatorController controller;
-  art::FighterControllers::AddBaseStates(controller, d.maxTypeAttack);
-  if (kit.addStates) kit.addStates(controller);
-  f.AddComponent<Animator>(std::move(controller).Share());
-  art::FighterRig& rig = art::MakeFighterRig(f, art::FighterLook::Preset(d.lookIndex));
-  rig.sortingOrder = 5;
-  if (kit.setMotions) kit.setMotions(rig);
-
-  f.AddComponent<DirectionControl>().currentDirection = "right";
-  f.AddComponent<DetectorCollision>().startDirection = "right";
-  auto& attack = f.AddComponent<AttackScriptInTutorial>();
-  attack.minTypeAttack = d.minTypeAttack;
-  attack.maxTypeAttack = d.maxTypeAttack;
-  attack.hit_delayTime = d.hit_delayTime;
-  attack.miss_delayTime = d.miss_delayTime;
-  attack.attackLength = d.attackLength;
-  f.AddComponent<MoveScript>().distanceMove = d.distanceMove;
-  f.AddComponent<Health>().nameState = "Die";
-  f.AddComponent<ControllerUseSkill>();
-
-  GameObject& miss = rt.CreateObject("MissMarker", &f.transform());
-  miss.transform().SetLocalPosition({0, 2.5f, 0});
-  art::MakeMissBadge(miss);
-  miss.AddComponent<MissAnimationScript>();
-  miss.SetActive(false);
-  attack.missAnimation = &miss;
-
-  if (kit.build) kit.build(rt, f, d);
-  if (!f.GetComponent<Skill1>()) f.AddComponent<Skill1>();
-  if (!f.GetComponent<Skill2>()) f.AddComponent<Skill2>();
-  if (!f.GetComponent<SkillTwoSide>()) f.AddComponent<SkillTwoSide>();
-  return f;
-}
-
-void BuildCamera(Runtime& rt, Transform& fighter) {
-  GameObject& cam = rt.CreateObject("Main Camera");
-  cam.transform().SetPosition({0, L::kCameraY, -10});
-  cam.AddComponent<Camera>().orthographicSize = L::kCameraHalfHeight;
-  cam.AddComponent<FollowX>().target = &fighter;
-  cam.AddComponent<CameraScript>();
-}
-
-void BuildStreet(Runtime& rt, Transform& fighter) {
-  GameObject& ground = rt.CreateObject("Ground");
-  ground.set_tag("Ground");
-  ground.transform().SetPosition({0, L::kGroundY - 0.5f, 0});
-  ground.AddComponent<BoxCollider2D>(Vec2{60, 1});
-  ground.AddComponent<FollowX>().target = &fighter;
-
-  BuildEndlessBackground(rt, fighter);
-}
-
-void BuildEffects(Runtime& rt) {
-  auto& fx = rt.CreateObject("SpecialEffectsHelper").AddComponent<SpecialEffectsHelper>();
-  fx.hitEffect1 = art::HitBurst1();
-  fx.enemyGetHitEffect2 = art::HitBurst2();
-  fx.hitEffect3 = art::HitBurst3();
-  fx.kunaiHitEffet = art::KunaiHitBurst();
 }
 
 // A scripted enemy's body: feet on the street line, a box, a dynamic body for the death kick,
@@ -336,28 +239,27 @@ void BuildInterface(Runtime& rt, TutorialControler& tutorial) {
 }  // namespace
 
 void BuildTutorialScene(Runtime& rt) {
-  SetUpGameLayers(rt);
-  AddPersistentObjects(rt);
-  rt.CreateObject("SceneTracer").AddComponent<SceneTracer>();
   // A reload from a frozen moment (R, or Play again) must not start frozen or paused.
   Time::SetTimeScale(1);
   GameManager::Instance()->SetGameState(GameState::Game);
 
-  GameObject& fighter = BuildFighter(rt, TutorialFighter());
-  BuildCamera(rt, fighter.transform());
-  BuildStreet(rt, fighter.transform());
-  BuildEffects(rt);
-
-  GameObject& controllerObject = rt.CreateObject("TutorialControler");
-  auto& tutorial = controllerObject.AddComponent<TutorialControler>();
-  GameObject& walker = BuildWalker(rt);
-  GameObject& teleporter = BuildTeleporter(rt);
-  GameObject& boss = BuildBoss(rt);
-  teleporter.SetActive(false);
-  boss.SetActive(false);
-  tutorial.enemies = {&walker, &teleporter, &boss};
-  tutorial.maxIndex = static_cast<int>(tutorial.enemies.size());
-  BuildInterface(rt, tutorial);
+  // The fighter of a run, striking only when the tutorial tells it to, against the tutorial's own
+  // three enemies instead of the waves.
+  const FighterDescription fighter = TutorialFighter();
+  KitParts kit = fighter.kit();
+  kit.strike = Use<AttackScriptInTutorial>();
+  TutorialControler* tutorial = nullptr;
+  BuildFighterStage(rt, fighter, kit, [&tutorial](Runtime& stage) {
+    tutorial = &stage.CreateObject("TutorialControler").AddComponent<TutorialControler>();
+    GameObject& walker = BuildWalker(stage);
+    GameObject& teleporter = BuildTeleporter(stage);
+    GameObject& boss = BuildBoss(stage);
+    teleporter.SetActive(false);
+    boss.SetActive(false);
+    tutorial->enemies = {&walker, &teleporter, &boss};
+    tutorial->maxIndex = static_cast<int>(tutorial->enemies.size());
+  });
+  BuildInterface(rt, *tutorial);
 }
 
 }  // namespace dash::game
