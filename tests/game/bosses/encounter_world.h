@@ -22,6 +22,7 @@
 #include "game/flow/game_manager_test.h"
 #include "game/waves/spawner.h"
 #include "tests/game/fighter/fighter_world.h"
+#include "tests/support/fighter_clips.h"
 
 namespace dash::game::test {
 
@@ -180,12 +181,7 @@ class EncounterWorld {
  private:
   static std::shared_ptr<const AnimatorController> FighterClips() {
     AnimatorController c;
-    c.State("Idle", 1).Loop();
-    c.State("Move", 0.5f).Loop();
-    for (int n = 1; n <= 3; ++n) {
-      c.State("Attack" + std::to_string(n), 0.3f).Event(0.1f, "Attack");
-    }
-    c.State("Die", 1);
+    AddFighterClips(c);
     c.State("Skill2", kFinishLength)
         .Event(kFinishBlow, "StrikeBoss")
         .Event(kFinishLength, "EndFinish");

@@ -24,6 +24,7 @@
 #include "game/services/event_trace.h"
 #include "game/skills/controller_use_skill.h"
 #include "game/sound/sound_manager.h"
+#include "tests/support/fighter_clips.h"
 #include "tests/support/sim_world.h"
 
 namespace dash::game::test {
@@ -58,7 +59,7 @@ struct FighterSetup {
 // health bar, and a sound manager whose plays the recording device keeps.
 class FighterWorld {
  public:
-  static constexpr float kBlowTime = 0.1f;
+  static constexpr float kBlowTime = kFighterBlowTime;
   static constexpr float kMissClip = 0.3f;
 
   explicit FighterWorld(FighterSetup setup = {}) {
@@ -113,11 +114,7 @@ class FighterWorld {
  private:
   static std::shared_ptr<const AnimatorController> FighterClips() {
     AnimatorController c;
-    c.State("Idle", 1).Loop();
-    c.State("Move", 0.5f).Loop();
-    for (int n = 1; n <= 3; ++n)
-      c.State("Attack" + std::to_string(n), 0.3f).Event(kBlowTime, "Attack");
-    c.State("Die", 1);
+    AddFighterClips(c);
     c.State("Skill", 3);
     c.Default("Idle");
     return std::move(c).Share();

@@ -15,6 +15,7 @@
 #include "game/skills/skill1.h"
 #include "game/waves/spawner.h"
 #include "tests/game/fighter/fighter_world.h"
+#include "tests/support/fighter_clips.h"
 
 namespace dash::game::test {
 namespace {
@@ -176,12 +177,7 @@ class VeylWorld {
  private:
   static std::shared_ptr<const AnimatorController> Clips() {
     AnimatorController c;
-    c.State("Idle", 1).Loop();
-    c.State("Move", 0.5f).Loop();
-    for (int n = 1; n <= 3; ++n) {
-      c.State("Attack" + std::to_string(n), 0.3f).Event(FighterWorld::kBlowTime, "Attack");
-    }
-    c.State("Die", 1);
+    AddFighterClips(c);
     c.State("Veyl", 1)
         .Event(kStartUseVeyl, "StartUseVeyl")
         .Event(kVeylEffect, "VeylEffect")

@@ -42,6 +42,7 @@
 #include "game/skills/skill_two_side.h"
 #include "game/sound/sound_manager.h"
 #include "tests/game/fighter/fighter_world.h"
+#include "tests/support/fighter_clips.h"
 
 namespace dash::game::test {
 namespace {
@@ -207,10 +208,7 @@ class DashWorld {
   // The clips in the order the techniques expect their calls.
   static std::shared_ptr<const AnimatorController> Clips() {
     AnimatorController c;
-    c.State("Idle", 1).Loop();
-    c.State("Move", 0.5f).Loop();
-    c.State("Attack1", 0.3f).Event(0.1f, "Attack");
-    c.State("Die", 1);
+    AddFighterClips(c, 1);
     c.State("Throw", 0.5f).Event(0.1f, "ThrowItem");
     c.State("FastMove", 0.5f).Loop();
     c.State("VortelDash", 1).Loop().Event(0.02f, "SetBatTu");

@@ -24,6 +24,7 @@
 #include "game/skills/skill_script.h"
 #include "game/skills/skill_two_side.h"
 #include "tests/game/fighter/fighter_world.h"
+#include "tests/support/fighter_clips.h"
 
 namespace dash::game::test {
 namespace {
@@ -100,12 +101,7 @@ class ButtonWorld {
  private:
   static std::shared_ptr<const AnimatorController> Clips() {
     AnimatorController c;
-    c.State("Idle", 1).Loop();
-    c.State("Move", 0.5f).Loop();
-    for (int n = 1; n <= 3; ++n) {
-      c.State("Attack" + std::to_string(n), 0.3f).Event(FighterWorld::kBlowTime, "Attack");
-    }
-    c.State("Die", 1);
+    AddFighterClips(c);
     c.State("Skill1Cast", kCast).Event(kCast, "FinishSkillAttack1");
     c.State("Skill2Cast", kCast).Event(kCast, "FinishSkillAttack2");
     c.State("TwoSideCast", kCast).Event(kCast, "FinishSkillAttack2Side");
