@@ -2,11 +2,9 @@
 // pictures draw, mirroring, the bomb bird's colour and the boss interface. Shots are rendered
 // offscreen with the software renderer and saved under the temp folder's dashblade-art/enemies for
 // a look.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,13 +13,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
-#include "engine/render/surface_render_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/view/camera.h"
 #include "engine/view/particle_system.h"
-#include "engine/view/render_system.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/art/astrel_arrow_art.h"
 #include "game/art/bomb_bird_art.h"
@@ -38,20 +33,15 @@
 #include "game/art/street_theme.h"
 #include "game/art/ui_icons.h"
 #include "game/art/ui_style.h"
+#include "tests/support/pixel_stage.h"
 
 namespace dash::game::art {
 namespace {
 
-constexpr std::uint32_t kMagenta = 0xFF00FF;
-
-struct Rgb {
-  int r, g, b;
-};
-
-bool IsMagenta(Rgb c) { return c.r > 240 && c.g < 15 && c.b > 240; }
-int Distance(Rgb a, Rgb b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+using test::Distance;
+using test::IsMagenta;
+using test::kMagenta;
+using test::Rgb;
 
 std::filesystem::path ShotDir() {
   auto dir = std::filesystem::temp_directory_path() / "dashblade-art" / "enemies";
@@ -66,31 +56,12 @@ constexpr EnemyKindLook kAllKinds[] = {
     EnemyKindLook::kBoss,       EnemyKindLook::kComponentBoss, EnemyKindLook::kVenkoBoss,
     EnemyKindLook::kAstrelBoss, EnemyKindLook::kFyrdBoss};
 
-// A world seen by a camera centred on `centre` showing 2 * `halfHeight` units, rendered offscreen
-// at 1280 x 720 on magenta (or on a street, for the saved looks).
-class Stage {
+// The shared pixel stage, framed for these pictures; shots are saved under ShotDir().
+class Stage : public test::PixelStage {
  public:
   explicit Stage(Vec2 centre = {0, 1}, float halfHeight = 2.5f, int street = -1,
                  Color background = Color::Hex(kMagenta))
-      : centre_(centre), halfHeight_(halfHeight) {
-    std::string error;
-    backend_ = SurfaceRenderBackend::Create(1280, 720, nullptr, &error);
-    EXPECT_TRUE(backend_) << error;
-    rt.System<RenderSystem>().SetBackend(backend_.get());
-    GameObject& cam = rt.CreateObject("camera");
-    cam.transform().SetPosition({centre.x, centre.y, -10});
-    auto& camera = cam.AddComponent<Camera>();
-    camera.orthographicSize = halfHeight;
-    camera.backgroundColor = background;
-    if (street >= 0) {
-      for (float x : {-2 * kStreetTileWidth, -kStreetTileWidth, 0.0f, kStreetTileWidth}) {
-        GameObject& tile = rt.CreateObject("street");
-        tile.transform().SetPosition({centre.x + x, -kStreetGroundY, 0});
-        tile.AddComponent<SpriteRenderer>(StreetTheme(street)).sortingLayerName = "Background";
-      }
-    }
-  }
-  ~Stage() { rt.System<RenderSystem>().SetBackend(nullptr); }
+      : PixelStage(centre, halfHeight, street, background) {}
 
   // An object with `Art` and an Animator on `addStates`, in `state` for `seconds`.
   template <class Art>
@@ -119,85 +90,7 @@ class Stage {
     anim.playback().Advance(seconds);
     return MakeKindRig(o, kind);
   }
-  // Renders one frame without moving the animators on.
-  void Render() { rt.Step(1, 0); }
-  void Save(const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(backend_->SaveScreenshot((ShotDir() / name).string(), &error)) << error;
-  }
-  Rgb At(int x, int y) const {
-    SDL_Surface* s = backend_->Surface();
-    Uint32 p = 0;
-    std::memcpy(&p, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(p, s->format, &r, &g, &b);
-    return {r, g, b};
-  }
-  float PixelsPerUnit() const { return 360 / halfHeight_; }
-  int Px(float x) const {
-    return static_cast<int>(std::lround(640 + (x - centre_.x) * PixelsPerUnit()));
-  }
-  int Py(float y) const {
-    return static_cast<int>(std::lround(360 - (y - centre_.y) * PixelsPerUnit()));
-  }
-  bool Drawn(float x, float y) const { return !IsMagenta(At(Px(x), Py(y))); }
-
-  struct Coverage {
-    int count = 0;
-    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    float width() const { return count ? maxX - minX : 0; }
-    float height() const { return count ? maxY - minY : 0; }
-    float centreX() const { return (minX + maxX) / 2; }
-  };
-  Coverage Drawn() const {
-    Coverage c;
-    for (int y = 0; y < 720; ++y) {
-      for (int x = 0; x < 1280; ++x) {
-        if (IsMagenta(At(x, y))) continue;
-        ++c.count;
-        float wx = centre_.x + (static_cast<float>(x) + 0.5f - 640) / PixelsPerUnit();
-        float wy = centre_.y - (static_cast<float>(y) + 0.5f - 360) / PixelsPerUnit();
-        c.minX = std::min(c.minX, wx);
-        c.maxX = std::max(c.maxX, wx);
-        c.minY = std::min(c.minY, wy);
-        c.maxY = std::max(c.maxY, wy);
-      }
-    }
-    return c;
-  }
-  // Drawn pixels whose mirror image about world x = `axis` in `other` is not drawn, and the drawn
-  // total.
-  std::pair<int, int> MirrorMismatch(const Stage& other, float axis) const {
-    int mismatch = 0, total = 0;
-    for (int y = 0; y < 720; y += 2) {
-      for (int x = 0; x < 1280; x += 2) {
-        bool here = !IsMagenta(At(x, y));
-        int mx = 2 * Px(axis) - x - 1;
-        bool there = mx >= 0 && mx < 1280 && !IsMagenta(other.At(mx, y));
-        total += here;
-        mismatch += here != there;
-      }
-    }
-    return {mismatch, total};
-  }
-  // Pixels that differ between this and `other` in a world box.
-  int Changed(const Stage& other, Vec2 min, Vec2 max) const {
-    int changed = 0;
-    for (int y = Py(max.y); y < Py(min.y); ++y) {
-      for (int x = Px(min.x); x < Px(max.x); ++x) {
-        if (x < 0 || y < 0 || x >= 1280 || y >= 720) continue;
-        changed += Distance(At(x, y), other.At(x, y)) > 24;
-      }
-    }
-    return changed;
-  }
-
-  Runtime rt;
-
- private:
-  std::unique_ptr<SurfaceRenderBackend> backend_;
-  Vec2 centre_;
-  float halfHeight_;
+  void Save(const std::string& name) { SaveAs(ShotDir() / name); }
 };
 
 // ---- Looks ----

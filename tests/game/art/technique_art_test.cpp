@@ -1,11 +1,9 @@
 // The technique pictures: their controllers, where they draw, mirroring, the technique
 // movements and the button glyphs. Shots are rendered offscreen with the software renderer
 // (and saved under the temp folder's dashblade-art/techniques for a look).
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,13 +12,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
-#include "engine/render/surface_render_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/view/camera.h"
 #include "engine/view/particle_system.h"
-#include "engine/view/render_system.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/art/dash_swirl_art.h"
 #include "game/art/energy_beam_art.h"
@@ -36,17 +31,14 @@
 #include "game/art/ui_icons.h"
 #include "game/art/ui_style.h"
 #include "game/art/wind_blade_art.h"
+#include "tests/support/pixel_stage.h"
 
 namespace dash::game::art {
 namespace {
 
-constexpr std::uint32_t kMagenta = 0xFF00FF;
-
-struct Rgb {
-  int r, g, b;
-};
-
-bool IsMagenta(Rgb c) { return c.r > 240 && c.g < 15 && c.b > 240; }
+using test::IsMagenta;
+using test::kMagenta;
+using test::Rgb;
 
 std::filesystem::path ShotDir() {
   auto dir = std::filesystem::temp_directory_path() / "dashblade-art" / "techniques";
@@ -54,31 +46,12 @@ std::filesystem::path ShotDir() {
   return dir;
 }
 
-// A world seen by a camera centred on `centre` showing 2 * `halfHeight` units, rendered
-// offscreen at 1280 x 720 on magenta (or on a street, for the saved looks).
-class Stage {
+// The shared pixel stage, framed for these pictures; shots are saved under ShotDir().
+class Stage : public test::PixelStage {
  public:
   explicit Stage(Vec2 centre = {0, 2}, float halfHeight = 5, int street = -1,
                  Color background = Color::Hex(kMagenta))
-      : centre_(centre), halfHeight_(halfHeight) {
-    std::string error;
-    backend_ = SurfaceRenderBackend::Create(1280, 720, nullptr, &error);
-    EXPECT_TRUE(backend_) << error;
-    rt.System<RenderSystem>().SetBackend(backend_.get());
-    GameObject& cam = rt.CreateObject("camera");
-    cam.transform().SetPosition({centre.x, centre.y, -10});
-    auto& camera = cam.AddComponent<Camera>();
-    camera.orthographicSize = halfHeight;
-    camera.backgroundColor = background;
-    if (street >= 0) {
-      for (float x : {-kStreetTileWidth, 0.0f, kStreetTileWidth}) {
-        GameObject& tile = rt.CreateObject("street");
-        tile.transform().SetPosition({centre.x + x, -kStreetGroundY, 0});
-        tile.AddComponent<SpriteRenderer>(StreetTheme(street)).sortingLayerName = "Background";
-      }
-    }
-  }
-  ~Stage() { rt.System<RenderSystem>().SetBackend(nullptr); }
+      : PixelStage(centre, halfHeight, street, background) {}
 
   // An object with `Art` and an Animator on `addStates`, in `state` for `seconds`.
   template <class Art>
@@ -109,73 +82,7 @@ class Stage {
     rig.SetMotion("Technique", motion);
     return rig;
   }
-  // Renders one frame without moving the animators on.
-  void Render() { rt.Step(1, 0); }
-  void Save(const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(backend_->SaveScreenshot((ShotDir() / name).string(), &error)) << error;
-  }
-  Rgb At(int x, int y) const {
-    SDL_Surface* s = backend_->Surface();
-    Uint32 p = 0;
-    std::memcpy(&p, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(p, s->format, &r, &g, &b);
-    return {r, g, b};
-  }
-  float PixelsPerUnit() const { return 360 / halfHeight_; }
-  int Px(float x) const {
-    return static_cast<int>(std::lround(640 + (x - centre_.x) * PixelsPerUnit()));
-  }
-  int Py(float y) const {
-    return static_cast<int>(std::lround(360 - (y - centre_.y) * PixelsPerUnit()));
-  }
-  bool Drawn(float x, float y) const { return !IsMagenta(At(Px(x), Py(y))); }
-
-  // The drawn (non-background) pixels: their count and box in world units.
-  struct Coverage {
-    int count = 0;
-    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    float width() const { return count ? maxX - minX : 0; }
-    float height() const { return count ? maxY - minY : 0; }
-  };
-  Coverage Drawn() const {
-    Coverage c;
-    for (int y = 0; y < 720; ++y) {
-      for (int x = 0; x < 1280; ++x) {
-        if (IsMagenta(At(x, y))) continue;
-        ++c.count;
-        float wx = centre_.x + (static_cast<float>(x) + 0.5f - 640) / PixelsPerUnit();
-        float wy = centre_.y - (static_cast<float>(y) + 0.5f - 360) / PixelsPerUnit();
-        c.minX = std::min(c.minX, wx);
-        c.maxX = std::max(c.maxX, wx);
-        c.minY = std::min(c.minY, wy);
-        c.maxY = std::max(c.maxY, wy);
-      }
-    }
-    return c;
-  }
-  // Drawn pixels whose mirror image about world x = `axis` is not drawn, and the drawn total.
-  std::pair<int, int> MirrorMismatch(const Stage& other, float axis) const {
-    int mismatch = 0, total = 0;
-    for (int y = 0; y < 720; y += 2) {
-      for (int x = 0; x < 1280; x += 2) {
-        bool here = !IsMagenta(At(x, y));
-        int mx = 2 * Px(axis) - x - 1;
-        bool there = mx >= 0 && mx < 1280 && !IsMagenta(other.At(mx, y));
-        total += here;
-        mismatch += here != there;
-      }
-    }
-    return {mismatch, total};
-  }
-
-  Runtime rt;
-
- private:
-  std::unique_ptr<SurfaceRenderBackend> backend_;
-  Vec2 centre_;
-  float halfHeight_;
+  void Save(const std::string& name) { SaveAs(ShotDir() / name); }
 };
 
 // ---- Controllers ----
