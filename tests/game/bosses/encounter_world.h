@@ -21,8 +21,8 @@
 #include "game/flow/control_panel.h"
 #include "game/flow/game_manager_test.h"
 #include "game/waves/spawner.h"
-#include "tests/game/fighter/fighter_world.h"
 #include "tests/support/fighter_clips.h"
+#include "tests/support/fighter_world.h"
 
 namespace dash::game::test {
 

@@ -29,7 +29,7 @@
 #include "game/items/drop_item.h"
 #include "game/skills/special_effects_helper.h"
 #include "game/waves/spawner.h"
-#include "tests/game/fighter/fighter_world.h"
+#include "tests/support/fighter_world.h"
 
 namespace dash::game::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/fighter/box_point_left.h"
 #include "game/fighter/box_point_right.h"
-#include "tests/game/fighter/fighter_world.h"
+#include "tests/support/fighter_world.h"
 
 namespace dash::game::test {
 namespace {

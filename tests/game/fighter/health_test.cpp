@@ -3,7 +3,7 @@
 #include "game/data/data_script.h"
 #include "game/fighter/normal_health.h"
 #include "game/flow/game_manager_test.h"
-#include "tests/game/fighter/fighter_world.h"
+#include "tests/support/fighter_world.h"
 
 namespace dash::game::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "tests/game/fighter/fighter_world.h"
+#include "tests/support/fighter_world.h"
 
 namespace dash::game::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/fighter/throw_script.h"
 #include "game/flow/game_manager_test.h"
 #include "game/items/item_script.h"
-#include "tests/game/fighter/fighter_world.h"
+#include "tests/support/fighter_world.h"
 
 namespace dash::game::test {
 namespace {

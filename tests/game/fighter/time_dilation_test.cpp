@@ -14,8 +14,8 @@
 #include "game/skills/button_skill_2_side.h"
 #include "game/skills/skill1.h"
 #include "game/waves/spawner.h"
-#include "tests/game/fighter/fighter_world.h"
 #include "tests/support/fighter_clips.h"
+#include "tests/support/fighter_world.h"
 
 namespace dash::game::test {
 namespace {

@@ -23,8 +23,8 @@
 #include "game/skills/skill_button_2.h"
 #include "game/skills/skill_script.h"
 #include "game/skills/skill_two_side.h"
-#include "tests/game/fighter/fighter_world.h"
 #include "tests/support/fighter_clips.h"
+#include "tests/support/fighter_world.h"
 
 namespace dash::game::test {
 namespace {

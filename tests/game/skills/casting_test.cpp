@@ -22,8 +22,8 @@
 #include "game/skills/skill_helper.h"
 #include "game/skills/skill_script.h"
 #include "game/skills/skill_two_side.h"
-#include "tests/game/fighter/fighter_world.h"
 #include "tests/support/fighter_clips.h"
+#include "tests/support/fighter_world.h"
 
 namespace dash::game::test {
 namespace {
