@@ -161,13 +161,17 @@ void KunaiThrowButton(Runtime& rt, Transform& panel, const ComponentSlot<KunaiBu
   }
 }
 
-// A round button with a dark overlay that sweeps round like a clock hand as its cooldown runs out;
-// returns the overlay.
-Image& CooldownButton(Runtime& rt, Transform& panel, const std::string& name, float x, Sprite icon,
-                      Color body, GameObject*& button) {
+// A round button with a dark overlay that sweeps round like a clock hand as its cooldown runs out.
+struct CooldownFace {
+  GameObject& button;
+  Image& overlay;
+};
+
+CooldownFace CooldownButton(Runtime& rt, Transform& panel, const std::string& name, float x,
+                            Sprite icon, Color body) {
   constexpr float kDiameter = 96;
-  button = &PanelButton(rt, panel, name, x, kDiameter, std::move(icon), body);
-  GameObject& wipe = rt.CreateObject("Cooldown", &button->transform());
+  GameObject& button = PanelButton(rt, panel, name, x, kDiameter, std::move(icon), body);
+  GameObject& wipe = rt.CreateObject("Cooldown", &button.transform());
   wipe.AddComponent<RectTransform>().Stretch();
   Image& fill = wipe.AddComponent<Image>();
   fill.sprite = UiStyle::RoundButton(kDiameter, Color::White());
@@ -177,7 +181,7 @@ Image& CooldownButton(Runtime& rt, Transform& panel, const std::string& name, fl
   fill.radialRound = true;
   fill.fillAmount = 0;
   fill.raycastTarget = false;
-  return fill;
+  return {button, fill};
 }
 
 // A technique button: its glyph, an arrow for the side it casts to (none for a two-sided one) and
@@ -185,31 +189,29 @@ Image& CooldownButton(Runtime& rt, Transform& panel, const std::string& name, fl
 GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& name, float x,
                             const KitButton& kind, const TechniqueButtonSlot& make, ButtonSide side,
                             float coolTimeMax) {
-  GameObject* button = nullptr;
-  Image& fill =
-      CooldownButton(rt, panel, name, x, kind.icon ? kind.icon() : Sprite{},
-                     kind.slot == TechniqueSlot::kTwoSide ? UiStyle::kViolet : UiStyle::kBlue, button);
+  const Color body = kind.slot == TechniqueSlot::kTwoSide ? UiStyle::kViolet : UiStyle::kBlue;
+  auto [button, overlay] =
+      CooldownButton(rt, panel, name, x, kind.icon ? kind.icon() : Sprite{}, body);
   if (side != ButtonSide::kBoth) {
     // Straddling the rim, so it stays clear of the next button.
     const bool right = side == ButtonSide::kRight;
-    Icon(rt, "SideArrow", button->transform(), {right ? 1.0f : 0.0f, 0.5f}, {0, 0}, 28,
+    Icon(rt, "SideArrow", button.transform(), {right ? 1.0f : 0.0f, 0.5f}, {0, 0}, 28,
          art::ArrowIcon(right));
   }
-  AbstractButtonSkill& skill = make(*button, side);
-  skill.foreGround = &fill;
+  AbstractButtonSkill& skill = make(button, side);
+  skill.foreGround = &overlay;
   skill.coolTimeMax = coolTimeMax;
-  OnClick(*button, [&skill] { skill.UseSkill(); });
-  return *button;
+  OnClick(button, [&skill] { skill.UseSkill(); });
+  return button;
 }
 
 // The button of a script-style technique: the kit gives it its tap and its technique.
 void ScriptTechniqueButton(Runtime& rt, Transform& panel, float x, const ScriptButton& kind,
                            float coolTimeMax, GameObject& fighter) {
-  GameObject* button = nullptr;
-  Image& fill = CooldownButton(rt, panel, "ScriptSkillButton", x,
-                               kind.icon ? kind.icon() : Sprite{}, UiStyle::kGold, button);
-  auto& skill = button->AddComponent<SkillButton>();
-  skill.foreGround = &fill;
+  auto [button, overlay] = CooldownButton(rt, panel, "ScriptSkillButton", x,
+                                          kind.icon ? kind.icon() : Sprite{}, UiStyle::kGold);
+  auto& skill = button.AddComponent<SkillButton>();
+  skill.foreGround = &overlay;
   skill.coolTimeMax = coolTimeMax;
   if (kind.wire) kind.wire(skill, fighter);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 // A kit is everything one fighter adds to the shared fighter builder. A kit file (see
-// vortel_dash_kit.cpp) defines one function returning a KitParts; the fighter's catalogue row
-// points at that function. Every field below is optional: what a kit leaves alone is the base.
+// vortel_dash_kit.cpp) defines one function `KitParts MyKit()`; the fighter's catalogue row names
+// it with DASH_KIT(MyKit), so no header lists the kits. Every field below is optional: what a kit
+// leaves alone is the base.
 //
 // The component slots add one component to the fighter (or to a control panel button) and hand
-// it back as its base class, so the builders set the shared values without knowing the variant.
-// A kit fills a slot with Use<Variant>(), for example:
+// it back as its base class, so the builders set the shared values (the row's reach, cooldowns,
+// state names) without knowing the variant. A kit fills a slot with Use<Variant>():
 //   kit.strike = Use<GavrelAttack>();
 //   kit.kunaiButton = Use<GavrelKunaiButton>();
+//   kit.buttons = {{TechniqueSlot::kSkill1, icon, UsePair<MyButtonLeft, MyButtonRight>()}};
 
 #include <functional>
 #include <optional>
@@ -73,9 +75,8 @@ struct KitButton {
 };
 
 // The cooldown button of a script-style technique (a SkillScript), placed after the technique
-// buttons. `wire` hands the built button to the kit, which links it with its technique on the
-// fighter and gives it its tap.
-// Its cooldown is the catalogue row's.
+// buttons with the row's script cooldown. `wire` hands the built button to the kit, which links it
+// with its technique on the fighter and gives it its tap.
 struct ScriptButton {
   std::function<Sprite()> icon;
   std::function<void(SkillButton&, GameObject& fighter)> wire;
