@@ -7,11 +7,11 @@ namespace {
 
 // Display names for ids 1..34, in id order.
 constexpr std::array<const char*, 34> kCharacterNames = {
-    "Torvin", "Caldor",  "Yenth",  "Fennick", "Zyna",   "Orvist",       "Pask",
-    "Ruvel",  "Yorrel",  "Brumm",  "Wenla",   "Ebrim",  "Pernek",       "Cs2 Caldor",
-    "Grelm",  "Mireth",  "Quillon", "Hessa",  "Hollum", "Rovane",       "Obran",
-    "Kelvar", "Sorvat",  "Drosk",  "Murl",    "Grath",  "Pernek",       "Tessik",
-    "Gavrel", "Rovane rivok", "Elkin", "Torvin", "Tessik", "Gorvash",
+    "Torvin", "Caldor",       "Yenth",   "Fennick", "Zyna",   "Orvist",  "Pask",
+    "Ruvel",  "Yorrel",       "Brumm",   "Wenla",   "Ebrim",  "Pernek",  "Cs2 Caldor",
+    "Grelm",  "Mireth",       "Quillon", "Hessa",   "Hollum", "Rovane",  "Obran",
+    "Kelvar", "Sorvat",       "Drosk",   "Murl",    "Grath",  "Pernek",  "Tessik",
+    "Gavrel", "Rovane rivok", "Elkin",   "Torvin",  "Tessik", "Gorvash",
 };
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/data_script.h"
-#include "game/menus/char_icon.h"
 #include "game/data/fighter_roster.h"
+#include "game/menus/char_icon.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/services/event_trace.h"
 

@@ -6,10 +6,11 @@
 
 // A row's kit: the builder function of a kit file under kits/, declared where its row names it, so
 // a new kit needs no header and no list beside its row.
-#define DASH_KIT(builder) [] {               \
-  extern KitParts builder();                 \
-  return builder();                          \
-}
+#define DASH_KIT(builder)      \
+  [] {                         \
+    extern KitParts builder(); \
+    return builder();          \
+  }
 
 namespace dash::game {
 namespace {
@@ -33,39 +34,39 @@ struct Row {
 // the kit file's linkage.)
 static constexpr Row kRows[] = {
     {0, "Kaito", DASH_KIT(StarterKit)},
-    {1, "", BaseKit},                   // Torvin
-    {2, "", DASH_KIT(SlowTimeKit)},               // Caldor
-    {3, "", BaseKit},                   // Yenth
-    {4, "", DASH_KIT(VanishKickKit)},             // Fennick
+    {1, "", BaseKit},                       // Torvin
+    {2, "", DASH_KIT(SlowTimeKit)},         // Caldor
+    {3, "", BaseKit},                       // Yenth
+    {4, "", DASH_KIT(VanishKickKit)},       // Fennick
     {5, "", BaseKit, {}, 0.75f, 1.75f},     // Zyna
-    {6, "", BaseKit},                   // Orvist
-    {7, "", BaseKit},                   // Pask
-    {8, "", BaseKit},                   // Ruvel
-    {9, "", BaseKit},                   // Yorrel
+    {6, "", BaseKit},                       // Orvist
+    {7, "", BaseKit},                       // Pask
+    {8, "", BaseKit},                       // Ruvel
+    {9, "", BaseKit},                       // Yorrel
     {10, "", BaseKit, {}, 0.95f, 2.0f, 3},  // Brumm
-    {11, "", BaseKit},                  // Wenla
-    {12, "", BaseKit},                  // Ebrim
-    {13, "", BaseKit},                  // Pernek
-    {14, "", BaseKit},                  // Cs2 Caldor
+    {11, "", BaseKit},                      // Wenla
+    {12, "", BaseKit},                      // Ebrim
+    {13, "", BaseKit},                      // Pernek
+    {14, "", BaseKit},                      // Cs2 Caldor
     {15, "", BaseKit, {}, 0.9f, 1.9f},      // Grelm
     {16, "", BaseKit, {}, 0.75f, 1.75f},    // Mireth
-    {17, "", BaseKit},                  // Quillon
-    {18, "", BaseKit},                  // Hessa
-    {19, "", BaseKit},                  // Hollum
-    {20, "", BaseKit},                  // Rovane
-    {21, "", BaseKit},                  // Obran
-    {22, "", BaseKit},                  // Kelvar
-    {23, "", BaseKit},                  // Sorvat
-    {24, "", BaseKit},                  // Drosk
+    {17, "", BaseKit},                      // Quillon
+    {18, "", BaseKit},                      // Hessa
+    {19, "", BaseKit},                      // Hollum
+    {20, "", BaseKit},                      // Rovane
+    {21, "", BaseKit},                      // Obran
+    {22, "", BaseKit},                      // Kelvar
+    {23, "", BaseKit},                      // Sorvat
+    {24, "", BaseKit},                      // Drosk
     {25, "", BaseKit, {}, 0.9f, 1.9f},      // Murl
-    {26, "", BaseKit},                  // Grath
-    {27, "", BaseKit},                  // Pernek
-    {28, "", BaseKit},                  // Tessik
-    {29, "", DASH_KIT(TeleportStrikeKit)},        // Gavrel
-    {30, "", BaseKit},                  // Rovane rivok
-    {31, "", BaseKit},                  // Elkin
-    {32, "", DASH_KIT(VortelDashKit)},            // Torvin
-    {33, "", BaseKit},                  // Tessik
+    {26, "", BaseKit},                      // Grath
+    {27, "", BaseKit},                      // Pernek
+    {28, "", BaseKit},                      // Tessik
+    {29, "", DASH_KIT(TeleportStrikeKit)},  // Gavrel
+    {30, "", BaseKit},                      // Rovane rivok
+    {31, "", BaseKit},                      // Elkin
+    {32, "", DASH_KIT(VortelDashKit)},      // Torvin
+    {33, "", BaseKit},                      // Tessik
     {34, "", BaseKit, {}, 0.95f, 2.0f, 3},  // Gorvash
     {35, "Silme", BaseKit, {}, 0.75f, 1.75f},
     {36, "Tolk", BaseKit},

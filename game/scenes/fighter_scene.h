@@ -13,10 +13,10 @@ namespace dash::game {
 struct FighterDescription;
 struct KitParts;
 
-// The stage of every scene the fighter plays in: the persistent objects, the fighter with `kit`, the
-// camera, the street (ground, wrap-around points, endless background), the effects helper and the
-// enemies: the spawner with every enemy template, unless `enemies` builds the scene's own. Returns
-// the fighter.
+// The stage of every scene the fighter plays in: the persistent objects, the fighter with `kit`,
+// the camera, the street (ground, wrap-around points, endless background), the effects helper and
+// the enemies: the spawner with every enemy template, unless `enemies` builds the scene's own.
+// Returns the fighter.
 GameObject& BuildFighterStage(Runtime& rt, const FighterDescription& fighter, const KitParts& kit,
                               const std::function<void(Runtime&)>& enemies = {});
 

@@ -29,12 +29,12 @@
 #include "game/menus/free_coin_panel.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/menus/panel_slide.h"
-#include "game/scenes/selection_panel_builder.h"
 #include "game/menus/shop_panel.h"
 #include "game/menus/upgrade_health.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_tracer.h"
+#include "game/scenes/selection_panel_builder.h"
 #include "game/scenes/street_layout.h"
 
 namespace dash::game {

@@ -58,7 +58,8 @@ class SelectionCoinLabel : public Behaviour {
  public:
   Text* label = nullptr;
   void Update() override {
-    if (label && DataScript::Instance) label->text = std::to_string(DataScript::Instance->GetCoin());
+    if (label && DataScript::Instance)
+      label->text = std::to_string(DataScript::Instance->GetCoin());
   }
 };
 
@@ -84,8 +85,8 @@ CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id) {
   shade.raycastTarget = false;
   Picture(rt, "LockIcon", lock.transform(), kCentre, {0, 12}, {38, 38}, art::LockIcon());
   Picture(rt, "Coin", lock.transform(), kBottom, {-30, 18}, {22, 22}, art::CoinIcon());
-  icon.priceTxt = &Label(rt, "Price", lock.transform(), kBottom, {10, 18}, {66, 24}, "", 18,
-                         UiStyle::kGold);
+  icon.priceTxt =
+      &Label(rt, "Price", lock.transform(), kBottom, {10, 18}, {66, 24}, "", 18, UiStyle::kGold);
   icon.lockBtn = &lock;
 
   button.AddListener([&icon] { icon.Click(); });
@@ -123,8 +124,7 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   selection.maxId = kMaxFighterId;
   Transform& root = panel.transform();
 
-  GameObject& ribbon =
-      UiStyle::PanelWidget(rt, root, kTop, {0, -14}, {620, 76}, UiStyle::kRed);
+  GameObject& ribbon = UiStyle::PanelWidget(rt, root, kTop, {0, -14}, {620, 76}, UiStyle::kRed);
   ribbon.GetComponent<RectTransform>()->pivot = {0.5f, 1};
   Label(rt, "Title", ribbon.transform(), kCentre, {0, 0}, {600, 64}, "CHOOSE YOUR FIGHTER", 44);
 
@@ -139,19 +139,18 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   GameObject& card = UiStyle::PanelWidget(rt, root, {0, 0.5f}, {30, -40}, {350, 560});
   card.GetComponent<RectTransform>()->pivot = {0, 0.5f};
   Transform& cardRoot = card.transform();
-  GameObject& stage = UiStyle::PanelWidget(rt, cardRoot, kTop, {0, -24}, {300, 300},
-                                           UiStyle::kPanelLight);
+  GameObject& stage =
+      UiStyle::PanelWidget(rt, cardRoot, kTop, {0, -24}, {300, 300}, UiStyle::kPanelLight);
   stage.GetComponent<RectTransform>()->pivot = {0.5f, 1};
   selection.currentCharacter =
       &Picture(rt, "CurrentCharacter", stage.transform(), kCentre, {0, 0}, {250, 270}, nullptr);
-  selection.currentName =
-      &Label(rt, "CurrentName", cardRoot, kTop, {0, -334}, {320, 52}, "", 40);
-  GameObject& play = UiStyle::CaptionButton(rt, cardRoot, kBottom, {0, 70}, {260, 96}, "PLAY",
-                                            UiStyle::kGreen);
+  selection.currentName = &Label(rt, "CurrentName", cardRoot, kTop, {0, -334}, {320, 52}, "", 40);
+  GameObject& play =
+      UiStyle::CaptionButton(rt, cardRoot, kBottom, {0, 70}, {260, 96}, "PLAY", UiStyle::kGreen);
   play.set_name("Play");
   play.GetComponent<Button>()->AddListener([&selection] { selection.Play(); });
-  Text& soon = Label(rt, "ComingSoon", cardRoot, kBottom, {0, 146}, {330, 40},
-                     "Coming soon!", 30, UiStyle::kGold);
+  Text& soon = Label(rt, "ComingSoon", cardRoot, kBottom, {0, 146}, {330, 40}, "Coming soon!", 30,
+                     UiStyle::kGold);
   selection.comingSoon = &soon.gameObject();
   soon.gameObject().SetActive(false);
 
@@ -173,8 +172,8 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
     selection.characterNames[at] = fighter.name;
   }
 
-  GameObject& close = UiStyle::IconButton(rt, root, {1, 1}, {-24, -20}, 80, art::WrongIcon(),
-                                          UiStyle::kRed);
+  GameObject& close =
+      UiStyle::IconButton(rt, root, {1, 1}, {-24, -20}, 80, art::WrongIcon(), UiStyle::kRed);
   close.set_name("Close");
   close.GetComponent<RectTransform>()->pivot = {1, 1};
   close.GetComponent<Button>()->AddListener([&panel] { ClosePanel(panel); });

@@ -49,8 +49,8 @@ class PixelStage {
     camera.orthographicSize = halfHeight;
     camera.backgroundColor = background;
     if (street >= 0) {
-      for (float x : {-2 * art::kStreetTileWidth, -art::kStreetTileWidth, 0.0f,
-                      art::kStreetTileWidth}) {
+      for (float x :
+           {-2 * art::kStreetTileWidth, -art::kStreetTileWidth, 0.0f, art::kStreetTileWidth}) {
         GameObject& tile = rt.CreateObject("street");
         tile.transform().SetPosition({centre.x + x, -art::kStreetGroundY, 0});
         tile.AddComponent<SpriteRenderer>(art::StreetTheme(street)).sortingLayerName = "Background";

@@ -73,7 +73,7 @@ TEST(FighterNames, TheCatalogueTakesTheRostersNameAtTheSameId) {
     int id;
     const char* name;
   };
-  const Case cases[] = {{0, "Kaito"},   {1, "Torvin"}, {2, "Caldor"}, {29, "Gavrel"},
+  const Case cases[] = {{0, "Kaito"},   {1, "Torvin"},   {2, "Caldor"}, {29, "Gavrel"},
                         {33, "Tessik"}, {34, "Gorvash"}, {35, "Silme"}, {36, "Tolk"},
                         {37, "Pyra"},   {38, "Ondrel"}};
   for (const Case& c : cases) {
