@@ -6,6 +6,7 @@ find_package(box2d REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)  # the game layers check
 if(DASH_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

@@ -4,9 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "game/fighter/mediator.h"
-#include "game/kits/veyl_skill.h"
 #include "game/skills/button_skill_2_side.h"
+#include "game/skills/time_dilation_skill.h"
 
 namespace dash::game {
 
@@ -43,7 +42,7 @@ void CounterScript::OnDisable() {
   ShowText(false);
   if (effect) effect->SetActive(false);
   if (ButtonSkill2Side::Instance) ButtonSkill2Side::Instance->isActive = true;
-  if (veylSkill) veylSkill->isUsingVeyl = false;
+  if (veylSkill) veylSkill->CountdownHidden();
 }
 
 void CounterScript::CountTime() {
@@ -57,23 +56,7 @@ void CounterScript::CountTime() {
   }
   if (veylSkill) {
     if (redBackground) redBackground->SetActive(false);
-    EndVeyl();
-  }
-}
-
-void CounterScript::EndVeyl() {
-  VeylSkill* veyl = veylSkill.get();
-  if (!veyl) return;
-  Mediator* mediator = veyl->mediator ? veyl->mediator : veyl->GetComponent<Mediator>();
-  if (mediator) {
-    mediator->DisableVeylEffect();
-    return;
-  }
-  // The kit variant of the mediator.
-  if (veyl->rovaneMediator) {
-    CallOperation(*veyl->rovaneMediator, "DisableVeylEffect");
-  } else {
-    veyl->gameObject().SendMessage("DisableVeylEffect");
+    veylSkill->CountdownEnded();
   }
 }
 

@@ -10,7 +10,7 @@ class Text;
 
 namespace dash::game {
 
-class VeylSkill;
+class TimeDilationSkill;
 
 // The on-screen countdown of a timed technique state. Shown, it counts once at once and then
 // every `speed` seconds of scaled time; at 0 it hides itself and ends the state it times.
@@ -26,7 +26,7 @@ class CounterScript : public Behaviour {
   // hook also runs while a scene is torn down, when the technique may already be gone.
   Ref<Behaviour> fennickSkill;
   // The slow-time technique this countdown ends, or empty.
-  Ref<VeylSkill> veylSkill;
+  Ref<TimeDilationSkill> veylSkill;
   // Shown while counting, or null.
   GameObject* effect = nullptr;
   // Seconds between two counts.
@@ -44,7 +44,6 @@ class CounterScript : public Behaviour {
  private:
   void ShowNumber();
   void ShowText(bool on);
-  void EndVeyl();
 };
 
 }  // namespace dash::game

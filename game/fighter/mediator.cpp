@@ -7,9 +7,9 @@
 #include "game/fighter/counter_script.h"
 #include "game/fighter/flicker_effect.h"
 #include "game/fighter/move_script.h"
-#include "game/kits/veyl_skill.h"
 #include "game/services/event_trace.h"
 #include "game/skills/abstract_skill.h"
+#include "game/skills/time_dilation_skill.h"
 #include "game/waves/spawner.h"
 
 namespace dash::game {
@@ -66,7 +66,9 @@ void Mediator::VeylEffect() {
   }
   SetAnimationSpeed(miss, r);
   if (fireSkill) fireSkill->delayToReturnIdle *= 1 / r;
-  if (veylSkill && veylSkill->veylEffect) veylSkill->veylEffect->SetActive(true);
+  if (GameObject* effect = veylSkill ? veylSkill->DilationEffect() : nullptr) {
+    effect->SetActive(true);
+  }
   if (!spawner) spawner = Spawner::instance.get();
   // The spawner's pace is multiplied back, so enemies keep coming at their real-time pace.
   if (spawner) spawner->rate = r;
@@ -95,7 +97,9 @@ void Mediator::DisableVeylEffect() {
   }
   SetAnimationSpeed(miss, 1);
   if (fireSkill) fireSkill->delayToReturnIdle *= r;
-  if (veylSkill && veylSkill->veylEffect) veylSkill->veylEffect->SetActive(false);
+  if (GameObject* effect = veylSkill ? veylSkill->DilationEffect() : nullptr) {
+    effect->SetActive(false);
+  }
   if (!spawner) spawner = Spawner::instance.get();
   if (spawner) spawner->rate = 1;
   if (flickerEffect) {

@@ -14,7 +14,7 @@ class AttackScript;
 class FlickerEffect;
 class MoveScript;
 class Spawner;
-class VeylSkill;
+class TimeDilationSkill;
 
 // The time dilation of a slow-time kit: the world runs 1/`rate` as fast while the fighter keeps
 // its real-time pace, because every speed and delay of the fighter is compensated by `rate`. The
@@ -25,8 +25,8 @@ class Mediator : public Behaviour {
   MoveScript* moveScript = nullptr;
   // The kit's fire technique: its return delay is scaled.
   AbstractSkill* fireSkill = nullptr;
-  // Its `veylEffect` object is shown while time is slowed.
-  VeylSkill* veylSkill = nullptr;
+  // Its effect object is shown while time is slowed.
+  TimeDilationSkill* veylSkill = nullptr;
   FlickerEffect* flickerEffect = nullptr;
   GameObject* fireBall = nullptr;
   // Carries the CounterScript that times the dilation.

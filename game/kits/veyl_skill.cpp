@@ -23,6 +23,16 @@ Behaviour* FindMediatorVariant(const GameObject& object) {
   }
   return nullptr;
 }
+
+// Calls `operation` on that one component through its own message table, so that no other
+// component of its object that answers the same name is reached.
+bool CallOperation(Behaviour* target, std::string_view operation) {
+  if (!target) return false;
+  const MessageTable::Handler* handler = target->messages().Find(operation);
+  if (!handler) return false;
+  (*handler)(*target, MessageArg{});
+  return true;
+}
 }  // namespace
 
 const MessageTable& VeylSkill::Messages() {
@@ -83,12 +93,21 @@ void VeylSkill::FinishSkillAttack2SideWhenMissBoss() {
 }
 
 bool VeylSkill::CallMediator(std::string_view operation) {
-  Behaviour* target = isRovane ? rovaneMediator : mediator;
-  if (!target) return false;
-  const MessageTable::Handler* handler = target->messages().Find(operation);
-  if (!handler) return false;
-  (*handler)(*target, MessageArg{});
-  return true;
+  return CallOperation(isRovane ? rovaneMediator : mediator, operation);
+}
+
+void VeylSkill::CountdownEnded() {
+  Mediator* plain = mediator ? mediator : GetComponent<Mediator>();
+  if (plain) {
+    plain->DisableVeylEffect();
+    return;
+  }
+  // The kit variant of the mediator.
+  if (rovaneMediator) {
+    CallOperation(rovaneMediator, "DisableVeylEffect");
+  } else {
+    gameObject().SendMessage("DisableVeylEffect");
+  }
 }
 
 bool VeylSkill::IsDilationOn() const {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/skills/skill_two_side.h"
+#include "game/skills/time_dilation_skill.h"
 
 namespace dash {
 class GameObject;
@@ -18,7 +18,7 @@ class ThrowScript;
 // The slow-time technique: its clip plays the sound, tints the screen and starts the fighter's
 // time dilation (the clip's "VeylEffect" event reaches the mediator on the fighter object);
 // the countdown ends the dilation. Taps are refused until then.
-class VeylSkill : public SkillTwoSide {
+class VeylSkill : public TimeDilationSkill {
  public:
   // The red screen tint, or null.
   GameObject* redBackground = nullptr;
@@ -49,6 +49,10 @@ class VeylSkill : public SkillTwoSide {
   bool CallMediator(std::string_view operation);
   // Whether the time dilation of this technique is on now.
   bool IsDilationOn() const;
+
+  GameObject* DilationEffect() const override { return veylEffect; }
+  void CountdownHidden() override { isUsingVeyl = false; }
+  void CountdownEnded() override;
 
   DASH_MESSAGES()
 };

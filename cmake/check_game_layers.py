@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Fails when a file of one game layer includes a file of a higher layer.
+
+Usage: check_game_layers.py TABLE LAYER STAMP
+
+TABLE is written by game/CMakeLists.txt at configure time, one record a line:
+  layer INDEX NAME              the layers, lowest first
+  file PATH NAME                every game source (PATH relative to game/) and its layer
+  pending SOURCE INCLUDE        an upward include being removed, allowed until it is gone
+Every file of LAYER is read; STAMP is touched when all is well, so the check reruns only when a
+file of the layer changes.
+"""
+import pathlib
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def main():
+    table_path, layer, stamp = sys.argv[1:4]
+    rank, layer_of, pending = {}, {}, set()
+    game_dir = None
+    for line in pathlib.Path(table_path).read_text().splitlines():
+        kind, *rest = line.split(" ")
+        if kind == "root":
+            game_dir = pathlib.Path(rest[0])
+        elif kind == "layer":
+            rank[rest[1]] = int(rest[0])
+        elif kind == "file":
+            layer_of[rest[0]] = rest[1]
+        elif kind == "pending":
+            pending.add((rest[0], rest[1]))
+
+    errors, seen_pending = [], set()
+    for path, own in sorted(layer_of.items()):
+        if own != layer:
+            continue
+        text = (game_dir / path).read_text(encoding="utf-8", errors="replace")
+        for number, line in enumerate(text.splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            target = match.group(1)
+            where = f"game/{path}:{number}"
+            if target.startswith("engine/"):
+                continue
+            if not target.startswith("game/"):
+                errors.append(f'{where}: error: #include "{target}": game code includes from the '
+                              'source root ("engine/..." or "game/..."), so its layer is known')
+                continue
+            relative = target[len("game/"):]
+            if relative not in layer_of:
+                errors.append(f'{where}: error: #include "{target}" names no game source')
+                continue
+            theirs = layer_of[relative]
+            if rank[theirs] <= rank[own]:
+                continue
+            if (path, relative) in pending:
+                seen_pending.add((path, relative))
+                continue
+            errors.append(f'{where}: error: #include "{target}": the {own} layer may not include '
+                          f'the higher {theirs} layer (layers, lowest first: '
+                          f'{", ".join(sorted(rank, key=rank.get))}; see game/CMakeLists.txt)')
+    for source, target in sorted(pending):
+        if layer_of.get(source) == layer and (source, target) not in seen_pending:
+            errors.append(f"game/{source}: error: no longer includes game/{target} against the "
+                          "layers: delete that line from DASH_GAME_PENDING_UPWARD_INCLUDES in "
+                          "game/CMakeLists.txt")
+    if errors:
+        print("\n".join(errors), file=sys.stderr)
+        return 1
+    pathlib.Path(stamp).touch()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
