@@ -22,6 +22,19 @@ function(dash_module name)
   add_library(dash::${name} ALIAS dash_${name})
   target_include_directories(dash_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(dash_${name} PUBLIC ${M_DEPS} PRIVATE dash_warnings)
+  # The runtime knows nothing of the game: checked before the module compiles, because every
+  # target sees the whole source root.
+  file(GLOB files CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/check_layers.py --runtime ${stamp} ${files}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/check_layers.py ${files}
+    COMMENT "Checking that the runtime's ${name} module includes only the runtime"
+    VERBATIM)
+  add_custom_target(dash_${name}_includes DEPENDS ${stamp})
+  add_dependencies(dash_${name} dash_${name}_includes)
 endfunction()
 
 # dash_test(name SOURCES... [DEPS ...]) makes one GoogleTest program registered with CTest.

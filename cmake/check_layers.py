@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when a file of one game layer includes a file of a higher layer.
+"""Fails the build when a game file includes a higher game layer, or a runtime file the game.
 
-Usage: check_game_layers.py TABLE LAYER STAMP
+Usage: check_layers.py TABLE LAYER STAMP
+       check_layers.py --runtime STAMP FILE...   (the runtime includes nothing of the game)
 
 TABLE is written by game/CMakeLists.txt at configure time, one record a line:
   layer INDEX NAME              the layers, lowest first
@@ -17,7 +18,25 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
+def check_runtime(stamp, files):
+    errors = []
+    for path in files:
+        text = pathlib.Path(path).read_text(encoding="utf-8", errors="replace")
+        for number, line in enumerate(text.splitlines(), 1):
+            match = INCLUDE.match(line)
+            if match and not match.group(1).startswith("engine/"):
+                errors.append(f'{path}:{number}: error: #include "{match.group(1)}": the runtime '
+                              'includes only the runtime ("engine/...")')
+    if errors:
+        print("\n".join(errors), file=sys.stderr)
+        return 1
+    pathlib.Path(stamp).touch()
+    return 0
+
+
 def main():
+    if sys.argv[1] == "--runtime":
+        return check_runtime(sys.argv[2], sys.argv[3:])
     table_path, layer, stamp = sys.argv[1:4]
     rank, layer_of, pending = {}, {}, set()
     game_dir = None
