@@ -5,9 +5,9 @@ Usage: check_layers.py TABLE LAYER STAMP
        check_layers.py --runtime STAMP FILE...   (the runtime includes nothing of the game)
 
 TABLE is written by game/CMakeLists.txt at configure time, one record a line:
+  root DIR                      the game folder
   layer INDEX NAME              the layers, lowest first
   file PATH NAME                every game source (PATH relative to game/) and its layer
-  pending SOURCE INCLUDE        an upward include being removed, allowed until it is gone
 Every file of LAYER is read; STAMP is touched when all is well, so the check reruns only when a
 file of the layer changes.
 """
@@ -38,7 +38,7 @@ def main():
     if sys.argv[1] == "--runtime":
         return check_runtime(sys.argv[2], sys.argv[3:])
     table_path, layer, stamp = sys.argv[1:4]
-    rank, layer_of, pending = {}, {}, set()
+    rank, layer_of = {}, {}
     game_dir = None
     for line in pathlib.Path(table_path).read_text().splitlines():
         kind, *rest = line.split(" ")
@@ -48,10 +48,8 @@ def main():
             rank[rest[1]] = int(rest[0])
         elif kind == "file":
             layer_of[rest[0]] = rest[1]
-        elif kind == "pending":
-            pending.add((rest[0], rest[1]))
 
-    errors, seen_pending = [], set()
+    errors = []
     for path, own in sorted(layer_of.items()):
         if own != layer:
             continue
@@ -75,17 +73,9 @@ def main():
             theirs = layer_of[relative]
             if rank[theirs] <= rank[own]:
                 continue
-            if (path, relative) in pending:
-                seen_pending.add((path, relative))
-                continue
             errors.append(f'{where}: error: #include "{target}": the {own} layer may not include '
                           f'the higher {theirs} layer (layers, lowest first: '
                           f'{", ".join(sorted(rank, key=rank.get))}; see game/CMakeLists.txt)')
-    for source, target in sorted(pending):
-        if layer_of.get(source) == layer and (source, target) not in seen_pending:
-            errors.append(f"game/{source}: error: no longer includes game/{target} against the "
-                          "layers: delete that line from DASH_GAME_PENDING_UPWARD_INCLUDES in "
-                          "game/CMakeLists.txt")
     if errors:
         print("\n".join(errors), file=sys.stderr)
         return 1
