@@ -44,7 +44,7 @@ bool AbstractSkill::CanStart(const StartRules& rules, const std::string& side) {
   }
   if (!why) return true;
   EventTrace::Emit("technique_refused",
-                   {{"slot", SlotName()}, {"technique", nameState}, {"side", side}, {"why", why}});
+                   {{"slot", SlotName()}, {"technique", TechniqueName()}, {"side", side}, {"why", why}});
   return false;
 }
 
@@ -72,7 +72,7 @@ void AbstractSkill::BeginCast(const std::string& side) {
   isCasting_ = true;
   castSide_ = side;
   EventTrace::Emit("technique_started",
-                   {{"slot", SlotName()}, {"technique", nameState}, {"side", side}});
+                   {{"slot", SlotName()}, {"technique", TechniqueName()}, {"side", side}});
   // A start accepted while the state's last frame still holds (the right-hand start does not refuse
   // its own state) plays the clip anew; continuing it would never reach its finish.
   if (animator) animator->PlayFromStart(nameState);
@@ -89,7 +89,7 @@ void AbstractSkill::FinishCast() {
   }
   if (isCasting_) {
     EventTrace::Emit("technique_finished",
-                     {{"slot", SlotName()}, {"technique", nameState}, {"side", castSide_}});
+                     {{"slot", SlotName()}, {"technique", TechniqueName()}, {"side", castSide_}});
   }
   isCasting_ = false;
 }
@@ -109,7 +109,7 @@ bool AbstractSkill::CancelCast() {
   }
   if (animator) animator->Play("Idle");
   EventTrace::Emit("technique_cancelled",
-                   {{"slot", SlotName()}, {"technique", nameState}, {"side", castSide_}});
+                   {{"slot", SlotName()}, {"technique", TechniqueName()}, {"side", castSide_}});
   return true;
 }
 

@@ -50,6 +50,8 @@ class AbstractSkill : public AbstractAction {
   bool CancelCast();
   // "skill1", "skill2" or "two_side", for the event trace.
   virtual std::string SlotName() const = 0;
+  // What the trace calls the technique: its start state unless the technique says otherwise.
+  virtual std::string TechniqueName() const { return nameState; }
 
  private:
   Routine RestoreTimeScaleAfter(float seconds);

@@ -15,10 +15,11 @@ bool SkillKill::Apply(GameObject& target) const {
   auto* contract = target.GetComponent<AbstractEnemy>();
   if (!contract) return false;
   if (SoundManager* manager = SoundManager::Instance.get()) {
-    if (sound == Sound::Bomb) {
-      manager->MakeBombSound();
-    } else {
-      manager->MakeRandomHitSound();
+    switch (sound) {
+      case Sound::RandomHit: manager->MakeRandomHitSound(); break;
+      case Sound::Bomb: manager->MakeBombSound(); break;
+      case Sound::Kunai: manager->MakeKunaiSound(); break;
+      case Sound::None: break;
     }
   }
   if (stopWalking) {
@@ -26,8 +27,19 @@ bool SkillKill::Apply(GameObject& target) const {
   }
   // The name is read before the death: a kind may rename or remove itself while dying.
   const std::string killerName = killer ? killer->name() : std::string();
-  contract->DyingBySkill();
-  if (SpecialEffectsHelper::Instance) SpecialEffectsHelper::Instance->GenRandomEffect(target);
+  if (force) {
+    contract->DyingBySkill(force->x, force->y);
+  } else {
+    contract->DyingBySkill();
+  }
+  if (SpecialEffectsHelper* fx = SpecialEffectsHelper::Instance.get()) {
+    const Transform& at = target.transform();
+    switch (burst) {
+      case Burst::Random: fx->GenRandomEffect(target); break;
+      case Burst::Hit1: fx->HitEffect1(at.position(), at.rotation()); break;
+      case Burst::Hit2: fx->HitEffect2(at.position(), at.rotation()); break;
+    }
+  }
   EventTrace::Emit("technique_kill", {{"object", killerName}, {"how", how}});
   return true;
 }

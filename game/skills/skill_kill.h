@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/vec.h"
@@ -15,11 +16,16 @@ namespace dash::game {
 // (tag "Enemy") that carries the enemy contract counts; it dies by skill, a sound plays and a
 // burst is made on it. The kill is traced as `technique_kill` with the killer's name and `how`.
 struct SkillKill {
-  enum class Sound { RandomHit, Bomb };
+  enum class Sound { RandomHit, Bomb, Kunai, None };
+  // The burst made on the enemy: one of the three hit bursts at random, or a given one.
+  enum class Burst { Random, Hit1, Hit2 };
 
   const GameObject* killer = nullptr;
   const char* how = "ray";
   Sound sound = Sound::RandomHit;
+  Burst burst = Burst::Random;
+  // Throws the enemy back from the way it faces with this force instead of its usual fall.
+  std::optional<Vec2> force = std::nullopt;
   // The beam stops an assembled enemy's walk before it dies.
   bool stopWalking = false;
 
