@@ -7,6 +7,7 @@
 
 #include "game/art/enemy_poses.h"
 #include "game/art/pose_keys.h"
+#include "game/art/sweep_poses.h"
 #include "game/art/technique_poses.h"
 
 namespace dash::game::art {
@@ -438,6 +439,10 @@ bool PoseLibrary::Loops(Motion motion) {
     case Motion::kStun:
     case Motion::kRush:
     case Motion::kHesitate:
+    case Motion::kCharge:
+    case Motion::kPalmFlurry:
+    case Motion::kPalmRing:
+    case Motion::kSpinTop:
       return true;
     default:
       return false;
@@ -515,6 +520,20 @@ FigurePose PoseLibrary::Pose(Motion motion, float u, int variant, float blow) {
       return TechniquePoses::Spread(u);
     case Motion::kSeal:
       return TechniquePoses::Seal(u);
+    case Motion::kCharge:
+      return SweepPoses::Charge(u);
+    case Motion::kSweepCut:
+      return SweepPoses::SweepCut(u);
+    case Motion::kPalmFlurry:
+      return SweepPoses::PalmFlurry(u);
+    case Motion::kPalmRing:
+      return SweepPoses::PalmRing(u);
+    case Motion::kPalmBlast:
+      return SweepPoses::PalmBlast(u);
+    case Motion::kBarrage:
+      return SweepPoses::Barrage(u);
+    case Motion::kSpinTop:
+      return SweepPoses::SpinTop(u);
     case Motion::kBossSkill:
       return EnemyPoses::BossSkill(variant, u, blow);
     case Motion::kEnter:

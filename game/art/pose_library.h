@@ -30,6 +30,13 @@ enum class Motion {
   kJumpOut,     // drops back in from above and lands crouched
   kSpread,      // both arms thrust out to both sides and held there (a two-sided beam)
   kSeal,        // a short hand seal before a summon, held
+  kCharge,      // head-down charge with the blade thrust ahead (loop)
+  kSweepCut,    // planted wide, three great horizontal cuts
+  kPalmFlurry,  // palms driven out one after the other (loop)
+  kPalmRing,    // turning on the spot, palms out to both sides (loop)
+  kPalmBlast,   // a seal, then both palms thrust forward and held
+  kBarrage,     // hands raised in a glowing seal while summons pour out
+  kSpinTop,     // whirling like a top, blade out (loop)
   // Enemy kinds and bosses:
   kBossSkill,   // wind-up then a blow, by variant: 0 weapon thrust, 1 two-handed cast, 2 seal
                 // slammed forward, 3 overhead throw

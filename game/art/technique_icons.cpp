@@ -256,6 +256,12 @@ void SlowTime(MeshBuilder& b, const Inks& k) {
 
 }  // namespace
 
+Sprite MakeTechniqueGlyph(const std::function<void(MeshBuilder&, const GlyphInks&)>& shape,
+                          Color accent, Color spark) {
+  return Glyph([&](MeshBuilder& b, const Inks& k) { shape(b, {k.main, k.accent, k.spark, k.shade}); },
+               accent, spark);
+}
+
 Sprite TechniqueIcon(TechniqueGlyph glyph) {
   static const std::array<Sprite, static_cast<size_t>(TechniqueGlyph::kCount)> icons = {
       Glyph(FlyingBlade, Color::Hex(0xBDF5EA), Color::Hex(0xE8FFFA)),
