@@ -74,7 +74,8 @@ void Yenth64Combo::EnableEffect() {
 }
 
 void Yenth64Combo::Start64Combo() {
-  if (!IsCasting()) return;
+  // A looping clip calls this on every pass: only the first starts the combo.
+  if (!IsCasting() || isUsingSkill) return;
   isUsingSkill = true;
   StartRoutine(kEndRoutine, EndAfterSkillTime());
   StartRoutine(kSoundRoutine, ComboSound());

@@ -1,5 +1,7 @@
-// A second technique: the fighter seals, vanishes, dashes to its facing side, kicks every enemy in
-// reach into the air and, when the kick hit, drops back in from above with a ground blast.
+// Fennick: a charge in a cloud of dust that flings every enemy on its way off the street (first
+// technique), and the vanishing kick (second technique): the fighter seals, vanishes, dashes to its
+// facing side, kicks every enemy in reach into the air and, when the kick hit, drops back in from
+// above with a ground blast.
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
@@ -9,10 +11,13 @@
 #include "game/art/fire_bomb_art.h"
 #include "game/art/ground_blast_art.h"
 #include "game/art/technique_icons.h"
+#include "game/art/sweep_icons.h"
+#include "game/kits/fennick_skill2.h"
 #include "game/kits/fennick_skill3.h"
 #include "game/kits/fennick_skill_end_object.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
+#include "game/scenes/kits/sweep_kit_pieces.h"
 #include "game/skills/one_time_effect.h"
 
 namespace dash::game {
@@ -21,7 +26,14 @@ namespace {
 // How high above the fighter the landing starts its fall.
 constexpr float kDropHeight = 5;
 
+constexpr float kChargeReach = 1.5f;
+
 void AddStates(AnimatorController& c) {
+  c.State("FennickCharge", 0.7f)
+      .Event(0.04f, "ChangeToSkillMove")
+      .Event(0.05f, "ShowDustEffect")
+      .Event(0.55f, "StopSkillMove")
+      .Event(0.7f, "FinishSkillAttack1");
   c.State("Fennick3", 0.3f)
       .Event(0.02f, "Start3Gate")
       .Event(0.05f, "MakeSealSound")
@@ -38,6 +50,7 @@ void AddStates(AnimatorController& c) {
 }
 
 void SetMotions(art::FighterRig& rig) {
+  rig.SetMotion("FennickCharge", art::Motion::kCharge);
   rig.SetMotion("Fennick3", art::Motion::kSeal);
   rig.SetMotion("FennickDissappear", art::Motion::kVanish);
   rig.SetMotion("FennickKick", art::Motion::kFlyingKick);
@@ -79,6 +92,15 @@ GameObject& Landing(Runtime& rt, GameObject& f, GameObject& blast) {
 }
 
 void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
+  auto& charge = f.AddComponent<FennickSkill2>();
+  charge.nameState = "FennickCharge";
+  charge.delayToReturnIdle = 0.15f;
+  charge.skillLength = kChargeReach;
+  charge.deltaXMoveSkill = 4.5f;
+  charge.slowSpeed = 2;
+  charge.dustEffect = &GroundCloud(rt, "FennickDust", 1.3f);
+  charge.dustTransform = &KitAnchor(rt, f, "DustPoint", {-0.3f, 0, 0});
+  SweepAura(rt, f).Show("FennickCharge", art::SweepLook::kDustCloud, kChargeReach);
   auto& kick = f.AddComponent<FennickSkill3>();
   kick.nameState = "Fennick3";
   kick.actionStateName = "FennickKick";
@@ -91,12 +113,13 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
 
 }  // namespace
 
-KitParts VanishKickKit() {
+KitParts FennickKit() {
   KitParts kit;
   kit.addStates = AddStates;
   kit.setMotions = SetMotions;
   kit.build = Build;
   kit.buttons = {
+      {TechniqueSlot::kSkill1, [] { return art::SweepIcon(art::SweepGlyph::kCharge); }},
       {TechniqueSlot::kSkill2, [] { return art::TechniqueIcon(art::TechniqueGlyph::kVanishKick); }},
   };
   return kit;

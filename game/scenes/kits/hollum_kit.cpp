@@ -1,0 +1,63 @@
+// Hollum: the summoned barrage (first technique): a seal that all but stops the world, then a storm
+// of flaming daggers along the facing side that turns to the tapped side.
+#include "engine/animation/animator_controller.h"
+#include "engine/core/runtime.h"
+#include "game/art/fighter_rig.h"
+#include "game/art/sweep_icons.h"
+#include "game/kits/hollum_skill.h"
+#include "game/scenes/kits/kit_parts.h"
+#include "game/scenes/kits/sweep_kit_pieces.h"
+
+namespace dash::game {
+namespace {
+
+constexpr float kReach = 3.2f;
+constexpr float kSkillTime = 1.6f;
+// From the summon to the storm's end plus a little: the clip holds the seal until "Skill1End".
+constexpr float kSummonLength = 0.4f + kSkillTime;
+
+void AddStates(AnimatorController& c) {
+  c.State("HollumSummon", kSummonLength)
+      .Event(0.02f, "MakeSkill1HandSeal")
+      .Event(0.05f, "SetRayLength")
+      .Event(0.12f, "PauseTime")
+      .Event(0.12f, "MakeSealSound")
+      // A twentieth of a second at a tenth of the speed: half a real second of stillness.
+      .Event(0.17f, "ResumeTime")
+      .Event(0.28f, "SetIsUsingSkill")
+      .Event(0.28f, "MakeFireSound")
+      .Event(0.3f, "FinishSkill");
+  c.State("Skill1End", 0.4f)
+      .Event(0.02f, "SetNormal")
+      .Event(0.3f, "FinishSumonCoc")
+      .Event(0.3f, "ActiveSkillButton1");
+}
+
+void SetMotions(art::FighterRig& rig) {
+  rig.SetMotion("HollumSummon", art::Motion::kBarrage);
+  rig.SetMotion("Skill1End", art::Motion::kCast);
+}
+
+void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
+  auto& barrage = f.AddComponent<HollumSkill>();
+  barrage.nameState = "HollumSummon";
+  barrage.delayToReturnIdle = 0.15f;
+  barrage.skillLength = kReach;
+  barrage.skillTime = kSkillTime;
+  SweepAura(rt, f).Show("HollumSummon", art::SweepLook::kBladeBarrage, kReach);
+}
+
+}  // namespace
+
+KitParts HollumKit() {
+  KitParts kit;
+  kit.addStates = AddStates;
+  kit.setMotions = SetMotions;
+  kit.build = Build;
+  kit.buttons = {
+      {TechniqueSlot::kSkill1, [] { return art::SweepIcon(art::SweepGlyph::kBarrage); }},
+  };
+  return kit;
+}
+
+}  // namespace dash::game

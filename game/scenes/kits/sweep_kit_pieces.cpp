@@ -1,0 +1,46 @@
+#include "game/scenes/kits/sweep_kit_pieces.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/runtime.h"
+#include "game/art/ground_blast_art.h"
+#include "game/scenes/kits/kit_objects.h"
+#include "game/skills/one_time_effect.h"
+
+namespace dash::game {
+
+art::SweepAuraArt& SweepAura(Runtime& rt, GameObject& fighter, const std::string& name) {
+  GameObject& aura = rt.CreateObject(name, &fighter.transform());
+  auto& art = aura.AddComponent<art::SweepAuraArt>();
+  // In front of the fighter's figure.
+  art.sortingOrder = 6;
+  return art;
+}
+
+void AddPloughingChargeState(AnimatorController& c, const std::string& state,
+                             bool buttonSwitches) {
+  auto s = c.State(state, 1.0f);
+  if (buttonSwitches) s.Event(0.01f, "DeActiveSkillButton");
+  s.Event(0.02f, "StartSkarn")
+      .Event(0.06f, "MakeHandSealSkillSound")
+      .Event(0.15f, "ChangeToSkillMove")
+      .Event(0.2f, "MakeKunaiSound")
+      .Event(0.85f, "SetNormal");
+  if (buttonSwitches) s.Event(0.95f, "ActiveSkillButton");
+  s.Event(1.0f, "FinishSkillAttack1");
+}
+
+GameObject& GroundCloud(Runtime& rt, const std::string& name, float scale) {
+  GameObject& cloud = rt.CreateObject(name);
+  cloud.transform().SetLocalScale({scale, scale, 1});
+  AnimatorController c;
+  art::AddGroundBlastStates(c);
+  EventAtEnd(c, "Blast", "Hide");
+  cloud.AddComponent<Animator>(std::move(c).Share());
+  cloud.AddComponent<art::GroundBlastArt>();
+  cloud.AddComponent<OneTimeEffect>();
+  cloud.SetActive(false);
+  return cloud;
+}
+
+}  // namespace dash::game
