@@ -13,6 +13,7 @@
 #include "game/data/data_script.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/detector_collision.h"
+#include "game/fighter/direction_control.h"
 #include "game/fighter/health.h"
 #include "game/fighter/health_bar_script.h"
 #include "game/fighter/kunai_button.h"
@@ -20,6 +21,7 @@
 #include "game/fighter/throw_script.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
+#include "game/kits/tap_steered.h"
 #include "game/services/platform.h"
 #include "game/skills/abstract_button_skill.h"
 #include "game/skills/controller_use_skill.h"
@@ -142,6 +144,24 @@ bool BotPlayer::UseKunai(Runtime& runtime, float fighterX, float dashReach) {
   return true;
 }
 
+bool BotPlayer::SteerTechnique(Runtime& runtime) {
+  AttackScript* attack = AttackScript::Instance.get();
+  if (!attack || !attack->directionControl) return false;
+  bool steering = false;
+  for (TapSteered* t : attack->gameObject().GetComponents<TapSteered>()) {
+    steering = steering || t->TakesTaps();
+  }
+  if (!steering) return false;
+  const Street near = Look(runtime, attack->transform().position().x, kTechniqueReach);
+  if (near.left + near.right == 0) return true;
+  const bool right = near.nearestRight <= near.nearestLeft;
+  if ((attack->directionControl->currentDirection == "right") == right) return true;
+  const float w = static_cast<float>(runtime.input().screenWidth());
+  const float h = static_cast<float>(runtime.input().screenHeight());
+  Tap(runtime, right ? w * 0.75f : w * 0.25f, h * 0.6f);
+  return true;
+}
+
 bool BotPlayer::PlayBossSequence(Runtime& runtime) {
   MoveListController* moves = MoveListController::instance.get();
   if (!moves || !moves->gameObject().activeInHierarchy()) return false;
@@ -196,6 +216,7 @@ void BotPlayer::Think(Runtime& runtime) {
   }
   if (HandleMenus(runtime)) return;
   if (PlayBossSequence(runtime)) return;
+  if (options_.techniques && SteerTechnique(runtime)) return;
   AttackScript* attack = AttackScript::Instance.get();
   if (!attack || !attack->canAttack || !attack->canClick || attack->isFightingWithBoss) return;
   if (Health::Instance && Health::Instance->isDie) return;
