@@ -39,11 +39,14 @@ void HollumSkill::Start() {
 }
 
 void HollumSkill::Update() {
+  if (pausedTime_) {
+    pauseLeft_ -= Time::deltaTime();
+    if (pauseLeft_ <= 0) EndPause();
+  }
   if (IsCasting() && FighterFallen()) {
-    // The clip that would end the barrage and the slowdown gave way to the fall.
+    // The clip that would end the barrage gave way to the fall.
     isUsingSkill = false;
     StopRoutine(kEndRoutine);
-    EndPause();
     return;
   }
   if (!isUsingSkill) return;
@@ -89,6 +92,7 @@ void HollumSkill::PauseTime() {
   if (!IsCasting()) return;
   Time::SetTimeScale(kPausedTimeScale);
   pausedTime_ = true;
+  pauseLeft_ = kPauseLength;
 }
 
 void HollumSkill::ResumeTime() {
@@ -104,9 +108,8 @@ void HollumSkill::EndPause() {
 
 void HollumSkill::FinishSkillAttackWhenMissBoss1() {
   if (!IsCasting()) return;
+  // The freeze of the summon, if on, runs out by itself.
   isUsingSkill = false;
-  // The base cut sets a slowdown the clip began back to normal once the clip would have ended.
-  pausedTime_ = false;
   Skill1::FinishSkillAttackWhenMissBoss1();
 }
 

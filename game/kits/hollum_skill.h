@@ -15,8 +15,11 @@ class DirectionControl;
 // on it each frame; a tap on either half of the screen turns the fighter and the storm with it.
 class HollumSkill : public Skill1, public TapSteered {
  public:
-  // The world all but stands still while the summons come.
+  // The world all but stands still while the summons come: a twentieth of a second of its own
+  // slowed time (half a real second), ended by the clip's ResumeTime or, if the clip was cut, by
+  // itself.
   static constexpr float kPausedTimeScale = 0.1f;
+  static constexpr float kPauseLength = 0.05f;
 
   float skillLength = 3;
   std::vector<RaycastHit2D> hits;
@@ -54,6 +57,7 @@ class HollumSkill : public Skill1, public TapSteered {
   void EndPause();
 
   bool pausedTime_ = false;
+  float pauseLeft_ = 0;
 };
 
 }  // namespace dash::game

@@ -22,8 +22,7 @@ void AddStates(AnimatorController& c) {
       .Event(0.05f, "SetRayLength")
       .Event(0.12f, "PauseTime")
       .Event(0.12f, "MakeSealSound")
-      // A twentieth of a second at a tenth of the speed: half a real second of stillness.
-      .Event(0.17f, "ResumeTime")
+      .Event(0.12f + HollumSkill::kPauseLength, "ResumeTime")
       .Event(0.28f, "SetIsUsingSkill")
       .Event(0.28f, "MakeFireSound")
       .Event(0.3f, "FinishSkill");

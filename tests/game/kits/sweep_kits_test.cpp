@@ -20,7 +20,6 @@
 #include "game/fighter/throw_script.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
-#include "game/items/mana_item.h"
 #include "game/kits/big_hand.h"
 #include "game/kits/brumm_effect_helper.h"
 #include "game/kits/yenth64_combo.h"
@@ -418,7 +417,7 @@ TEST_P(NothingStuck, AtAnyMomentOfTheCast) {
         GameManagerTest::instance->Resume();
         break;
       case Cut::kMana:
-        ManaItem::Instance->UseItem();
+        world.Click(*world.rt().Find("ManaItemButton"));
         break;
     }
     // Long enough for any clip to have ended; the death's game-over offer comes after a second.
