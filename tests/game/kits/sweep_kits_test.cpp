@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"MurlBlades", kMurl, "ButtonSkill2Side", "MurlSkillCenter", {-1.5f, 1.5f}, {-4, 4}},
         KillCase{"TolkSpinRight", kTolk, "ButtonSkill2Right", "TolkDoubleHeadSkill", {2, 6, 10}, {-3}},
         KillCase{"TolkSpinLeft", kTolk, "ButtonSkill2Left", "TolkDoubleHeadSkill", {-2, -8}, {3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SweepKits, AChargeOfFourUnitsAtEightPerSecondArrivesInHalfASecondAndStaysThere) {
   Play(kGrelm);
@@ -484,7 +484,7 @@ std::vector<StuckCase> StuckCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kits, NothingStuck, ::testing::ValuesIn(StuckCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dash::game
