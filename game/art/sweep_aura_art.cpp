@@ -21,7 +21,6 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
   return cache;
 }
 
-
 void WindStreaks(MeshBuilder& b, float u, float reach, Color c, int count) {
   for (int i = 0; i < count; ++i) {
     const float y = kLineY + (P::Noise(i, 1) - 0.5f) * 1.3f;
@@ -162,7 +161,8 @@ void Blast(MeshBuilder& b, float u, float reach) {
 }
 
 void Whirl(MeshBuilder& b, float u, float reach) {
-  const Color violet = Color::Hex(0xC79BFF), dark = Color::Hex(0x5B2F99), eye = Color::Hex(0xFFF3A0);
+  const Color violet = Color::Hex(0xC79BFF), dark = Color::Hex(0x5B2F99),
+              eye = Color::Hex(0xFFF3A0);
   for (int head = 0; head < 2; ++head) {
     const float a = kTau * (u * 3 + 0.5f * head);
     std::vector<Point> pts;
@@ -196,17 +196,38 @@ Mesh AuraMesh(SweepLook look, float u, float reach) {
   MeshBuilder b;
   b.SetDetailScale(90);
   switch (look) {
-    case SweepLook::kChargeWave: ChargeWave(b, u, reach); break;
-    case SweepLook::kSkarn: Skarn(b, u, reach); break;
-    case SweepLook::kDustCloud: DustCloud(b, u, reach); break;
-    case SweepLook::kVortexCut: VortexCut(b, u, reach); break;
-    case SweepLook::kCentredRing: CentredRing(b, u, reach); break;
-    case SweepLook::kPalmStorm: PalmStorm(b, u, reach); break;
-    case SweepLook::kBladeBarrage: BladeBarrage(b, u, reach); break;
-    case SweepLook::kBlast: Blast(b, u, reach); break;
-    case SweepLook::kWhirl: Whirl(b, u, reach); break;
-    case SweepLook::kComboAura: ComboAura(b, u); break;
-    case SweepLook::kCount: break;
+    case SweepLook::kChargeWave:
+      ChargeWave(b, u, reach);
+      break;
+    case SweepLook::kSkarn:
+      Skarn(b, u, reach);
+      break;
+    case SweepLook::kDustCloud:
+      DustCloud(b, u, reach);
+      break;
+    case SweepLook::kVortexCut:
+      VortexCut(b, u, reach);
+      break;
+    case SweepLook::kCentredRing:
+      CentredRing(b, u, reach);
+      break;
+    case SweepLook::kPalmStorm:
+      PalmStorm(b, u, reach);
+      break;
+    case SweepLook::kBladeBarrage:
+      BladeBarrage(b, u, reach);
+      break;
+    case SweepLook::kBlast:
+      Blast(b, u, reach);
+      break;
+    case SweepLook::kWhirl:
+      Whirl(b, u, reach);
+      break;
+    case SweepLook::kComboAura:
+      ComboAura(b, u);
+      break;
+    case SweepLook::kCount:
+      break;
   }
   return b.Build();
 }

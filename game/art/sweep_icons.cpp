@@ -123,9 +123,9 @@ void GiantHands(MeshBuilder& b, const K& k) {
 
 void BladeBox(MeshBuilder& b, const K& k) {
   b.SetColor(k.accent);
-  b.Polyline(std::array<Point, 4>{Point{-0.38f, -0.38f}, {-0.38f, 0.38f}, {0.38f, 0.38f},
-                                  {0.38f, -0.38f}},
-             0.05f, true);
+  b.Polyline(
+      std::array<Point, 4>{Point{-0.38f, -0.38f}, {-0.38f, 0.38f}, {0.38f, 0.38f}, {0.38f, -0.38f}},
+      0.05f, true);
   b.SetColor(k.main);
   for (float a : {45.0f, -45.0f}) {
     const Vec2 d{std::cos(a * kTau / 360), std::sin(a * kTau / 360)};

@@ -143,8 +143,8 @@ FigurePose SweepPoses::Barrage(float u) {
   seal.weapon = 160;
   seal.frontLeg = {30, 30};
   seal.backLeg = {-28, 26};
-  FigurePose p = PoseKeys::Sample({{0, PoseKeys::Stance()}, {0.12f, seal, Ease::kOut}, {1, seal}},
-                                  u);
+  FigurePose p =
+      PoseKeys::Sample({{0, PoseKeys::Stance()}, {0.12f, seal, Ease::kOut}, {1, seal}}, u);
   const float shake = PoseKeys::Wave(u * 14);
   p.frontArm.upper += 3 * shake;
   p.backArm.upper -= 3 * shake;

@@ -258,8 +258,11 @@ void SlowTime(MeshBuilder& b, const Inks& k) {
 
 Sprite MakeTechniqueGlyph(const std::function<void(MeshBuilder&, const GlyphInks&)>& shape,
                           Color accent, Color spark) {
-  return Glyph([&](MeshBuilder& b, const Inks& k) { shape(b, {k.main, k.accent, k.spark, k.shade}); },
-               accent, spark);
+  return Glyph(
+      [&](MeshBuilder& b, const Inks& k) {
+        shape(b, {k.main, k.accent, k.spark, k.shade});
+      },
+      accent, spark);
 }
 
 Sprite TechniqueIcon(TechniqueGlyph glyph) {

@@ -242,7 +242,8 @@ void BotPlayer::Think(Runtime& runtime) {
     return;
   }
   if (options_.techniques) {
-    const bool busy = ControllerUseSkill::Instance && ControllerUseSkill::Instance->IsUsingOneSkill();
+    const bool busy =
+        ControllerUseSkill::Instance && ControllerUseSkill::Instance->IsUsingOneSkill();
     if (!busy && (UseTechnique(runtime, fighterX, reach) || UseKunai(runtime, fighterX, reach))) {
       return;
     }
@@ -262,8 +263,7 @@ std::string BotPlayer::SummaryJson(uint64_t frames, double simulatedPerRealSecon
                 "\"simulated_per_real_second\":%.1f}",
                 stats_.score, stats_.levelReached, stats_.kills, stats_.deaths, stats_.coins,
                 stats_.taps, stats_.techniques, stats_.kunai, stats_.arrows, stats_.bossesWon,
-                static_cast<unsigned long long>(frames),
-                simulatedPerRealSecond);
+                static_cast<unsigned long long>(frames), simulatedPerRealSecond);
   return buf;
 }
 

@@ -32,16 +32,16 @@ class BotPlayer {
   void Think(Runtime& runtime);
 
   struct Stats {
-    int score = 0;          // best score of any run
-    int levelReached = 0;   // highest level started
+    int score = 0;         // best score of any run
+    int levelReached = 0;  // highest level started
     int kills = 0;
     int deaths = 0;
-    int coins = 0;          // coins picked up
+    int coins = 0;  // coins picked up
     int taps = 0;
-    int techniques = 0;     // technique buttons pressed
-    int kunai = 0;          // kunai buttons pressed
-    int arrows = 0;         // boss-sequence arrows tapped
-    int bossesWon = 0;      // sequences completed
+    int techniques = 0;  // technique buttons pressed
+    int kunai = 0;       // kunai buttons pressed
+    int arrows = 0;      // boss-sequence arrows tapped
+    int bossesWon = 0;   // sequences completed
   };
   const Stats& stats() const { return stats_; }
   // Counts what the game reports (kills, deaths, pickups, levels) from its event trace.

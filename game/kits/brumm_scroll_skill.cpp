@@ -10,13 +10,12 @@ namespace dash::game {
 
 const MessageTable& BrummScrollSkill::Messages() {
   static const MessageTable table = MessageTable::Of<BrummScrollSkill>(
-      &Skill1::Messages(),
-      {{"ChangeToSkillMove", &BrummScrollSkill::ChangeToSkillMove},
-       {"StartSkarn", &BrummScrollSkill::StartSkarn},
-       {"SetNormal", &BrummScrollSkill::SetNormal},
-       {"MakeHandSealSkillSound", &BrummScrollSkill::MakeHandSealSkillSound},
-       {"MakeMissSound", &BrummScrollSkill::MakeMissSound},
-       {"MakeKunaiSound", &BrummScrollSkill::MakeKunaiSound}});
+      &Skill1::Messages(), {{"ChangeToSkillMove", &BrummScrollSkill::ChangeToSkillMove},
+                            {"StartSkarn", &BrummScrollSkill::StartSkarn},
+                            {"SetNormal", &BrummScrollSkill::SetNormal},
+                            {"MakeHandSealSkillSound", &BrummScrollSkill::MakeHandSealSkillSound},
+                            {"MakeMissSound", &BrummScrollSkill::MakeMissSound},
+                            {"MakeKunaiSound", &BrummScrollSkill::MakeKunaiSound}});
   return table;
 }
 

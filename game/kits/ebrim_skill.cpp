@@ -33,7 +33,8 @@ void EbrimSkill::Update() {
     isUsingSkill = false;
     return;
   }
-  KillAlongFacing(FighterRayOrigin(*this), skillLength, hits, {.killer = &gameObject(), .how = "EbrimSkill"});
+  KillAlongFacing(FighterRayOrigin(*this), skillLength, hits,
+                  {.killer = &gameObject(), .how = "EbrimSkill"});
   if (StepToward(transform(), targetPoint, speedMoveSkill)) {
     isUsingSkill = false;
     if (animator) animator->Play("EndSkill");

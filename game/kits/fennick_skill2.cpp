@@ -31,10 +31,9 @@ void FennickSkill2::Update() {
     isUsingSkill = false;
     return;
   }
-  KillAlongFacing(FighterRayOrigin(*this), skillLength, hits,
-                  {.killer = &gameObject(),
-                   .how = "FennickSkill2",
-                   .force = Vec2{kThrowX, kThrowY}});
+  KillAlongFacing(
+      FighterRayOrigin(*this), skillLength, hits,
+      {.killer = &gameObject(), .how = "FennickSkill2", .force = Vec2{kThrowX, kThrowY}});
   StepToward(transform(), targetPoint, speedMoveSkill);
 }
 

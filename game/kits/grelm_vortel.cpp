@@ -39,8 +39,7 @@ void GrelmVortel::Update() {
     isUsingSkill = false;
     return;
   }
-  const Vec2 origin =
-      skillRayStart ? skillRayStart->position().xy() : FighterRayOrigin(*this);
+  const Vec2 origin = skillRayStart ? skillRayStart->position().xy() : FighterRayOrigin(*this);
   // The line is as long as the clip last made the shared ray.
   KillAlongFacing(origin, DetectorCollision::rayLength, hits,
                   {.killer = &gameObject(), .how = "GrelmVortel"});

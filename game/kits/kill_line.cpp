@@ -45,7 +45,8 @@ Vec3 PointAhead(Vec3 from, const DirectionControl* facing, float distance) {
 
 bool StepToward(Transform& body, Vec3 target, float speed) {
   // A speed that was never set would leave the fighter stuck mid-charge: arrive at once.
-  const float step = speed > 0 ? speed * Time::deltaTime() : Vec3::Distance(body.position(), target);
+  const float step =
+      speed > 0 ? speed * Time::deltaTime() : Vec3::Distance(body.position(), target);
   body.SetPosition(Vec3::MoveTowards(body.position(), target, step));
   return body.position().x == target.x;
 }

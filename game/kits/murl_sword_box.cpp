@@ -6,8 +6,8 @@
 namespace dash::game {
 
 void MurlSwordBox::OnTriggerEnter2D(Collider2D& other) {
-  SkillKill{.killer = &gameObject(), .how = "MurlSwordBox", .sound = SkillKill::Sound::Kunai}
-      .Apply(other.gameObject());
+  SkillKill{.killer = &gameObject(), .how = "MurlSwordBox", .sound = SkillKill::Sound::Kunai}.Apply(
+      other.gameObject());
 }
 
 }  // namespace dash::game

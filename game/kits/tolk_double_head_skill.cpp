@@ -44,7 +44,8 @@ void TolkDoubleHeadSkill::Update() {
   KillAlongFacing(FighterRayOrigin(*this), skillLength, hits,
                   {.killer = &gameObject(), .how = "TolkDoubleHeadSkill"});
   const bool right = directionControl ? directionControl->currentDirection == "right" : true;
-  transform().Translate({(right ? 1.0f : -1.0f) * speedMoveSkill * Time::deltaTime(), 0, 0}, Space::World);
+  transform().Translate({(right ? 1.0f : -1.0f) * speedMoveSkill * Time::deltaTime(), 0, 0},
+                        Space::World);
 }
 
 void TolkDoubleHeadSkill::StartSkill() {

@@ -34,40 +34,40 @@ struct Row {
 // the kit file's linkage.)
 static constexpr Row kRows[] = {
     {0, "Kaito", DASH_KIT(StarterKit)},
-    {1, "", DASH_KIT(TorvinKit), {6, 9, 12, 10}},                       // Torvin
-    {2, "", DASH_KIT(SlowTimeKit)},         // Caldor
-    {3, "", DASH_KIT(YenthKit), {8, 9, 16, 10}},                       // Yenth
-    {4, "", DASH_KIT(FennickKit), {7, 9, 14, 10}},       // Fennick
-    {5, "", BaseKit, {}, 0.75f, 1.75f},     // Zyna
-    {6, "", BaseKit},                       // Orvist
-    {7, "", BaseKit},                       // Pask
-    {8, "", BaseKit},                       // Ruvel
-    {9, "", BaseKit},                       // Yorrel
+    {1, "", DASH_KIT(TorvinKit), {6, 9, 12, 10}},                  // Torvin
+    {2, "", DASH_KIT(SlowTimeKit)},                                // Caldor
+    {3, "", DASH_KIT(YenthKit), {8, 9, 16, 10}},                   // Yenth
+    {4, "", DASH_KIT(FennickKit), {7, 9, 14, 10}},                 // Fennick
+    {5, "", BaseKit, {}, 0.75f, 1.75f},                            // Zyna
+    {6, "", BaseKit},                                              // Orvist
+    {7, "", BaseKit},                                              // Pask
+    {8, "", BaseKit},                                              // Ruvel
+    {9, "", BaseKit},                                              // Yorrel
     {10, "", DASH_KIT(BrummKit), {8, 9, 14, 10}, 0.95f, 2.0f, 3},  // Brumm
-    {11, "", BaseKit},                      // Wenla
-    {12, "", DASH_KIT(EbrimKit), {6, 9, 14, 10}},                      // Ebrim
-    {13, "", BaseKit},                      // Pernek
-    {14, "", BaseKit},                      // Cs2 Caldor
-    {15, "", DASH_KIT(GrelmKit), {7, 10, 14, 10}, 0.9f, 1.9f},      // Grelm
-    {16, "", BaseKit, {}, 0.75f, 1.75f},    // Mireth
-    {17, "", BaseKit},                      // Quillon
-    {18, "", BaseKit},                      // Hessa
-    {19, "", DASH_KIT(HollumKit), {10, 9, 14, 10}},                      // Hollum
-    {20, "", BaseKit},                      // Rovane
-    {21, "", BaseKit},                      // Obran
-    {22, "", BaseKit},                      // Kelvar
-    {23, "", BaseKit},                      // Sorvat
-    {24, "", BaseKit},                      // Drosk
-    {25, "", DASH_KIT(MurlKit), {8, 9, 14, 10}, 0.9f, 1.9f},      // Murl
-    {26, "", BaseKit},                      // Grath
-    {27, "", BaseKit},                      // Pernek
-    {28, "", BaseKit},                      // Tessik
-    {29, "", DASH_KIT(TeleportStrikeKit)},  // Gavrel
-    {30, "", BaseKit},                      // Rovane rivok
-    {31, "", BaseKit},                      // Elkin
-    {32, "", DASH_KIT(VortelDashKit)},      // Torvin
-    {33, "", BaseKit},                      // Tessik
-    {34, "", BaseKit, {}, 0.95f, 2.0f, 3},  // Gorvash
+    {11, "", BaseKit},                                             // Wenla
+    {12, "", DASH_KIT(EbrimKit), {6, 9, 14, 10}},                  // Ebrim
+    {13, "", BaseKit},                                             // Pernek
+    {14, "", BaseKit},                                             // Cs2 Caldor
+    {15, "", DASH_KIT(GrelmKit), {7, 10, 14, 10}, 0.9f, 1.9f},     // Grelm
+    {16, "", BaseKit, {}, 0.75f, 1.75f},                           // Mireth
+    {17, "", BaseKit},                                             // Quillon
+    {18, "", BaseKit},                                             // Hessa
+    {19, "", DASH_KIT(HollumKit), {10, 9, 14, 10}},                // Hollum
+    {20, "", BaseKit},                                             // Rovane
+    {21, "", BaseKit},                                             // Obran
+    {22, "", BaseKit},                                             // Kelvar
+    {23, "", BaseKit},                                             // Sorvat
+    {24, "", BaseKit},                                             // Drosk
+    {25, "", DASH_KIT(MurlKit), {8, 9, 14, 10}, 0.9f, 1.9f},       // Murl
+    {26, "", BaseKit},                                             // Grath
+    {27, "", BaseKit},                                             // Pernek
+    {28, "", BaseKit},                                             // Tessik
+    {29, "", DASH_KIT(TeleportStrikeKit)},                         // Gavrel
+    {30, "", BaseKit},                                             // Rovane rivok
+    {31, "", BaseKit},                                             // Elkin
+    {32, "", DASH_KIT(VortelDashKit)},                             // Torvin
+    {33, "", BaseKit},                                             // Tessik
+    {34, "", BaseKit, {}, 0.95f, 2.0f, 3},                         // Gorvash
     {35, "Silme", BaseKit, {}, 0.75f, 1.75f},
     {36, "Tolk", DASH_KIT(TolkKit), {6, 12, 14, 10}},
     {37, "Pyra", BaseKit, {}, 0.75f, 1.75f},

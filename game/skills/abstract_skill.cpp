@@ -43,8 +43,9 @@ bool AbstractSkill::CanStart(const StartRules& rules, const std::string& side) {
     why = "busy";
   }
   if (!why) return true;
-  EventTrace::Emit("technique_refused",
-                   {{"slot", SlotName()}, {"technique", TechniqueName()}, {"side", side}, {"why", why}});
+  EventTrace::Emit(
+      "technique_refused",
+      {{"slot", SlotName()}, {"technique", TechniqueName()}, {"side", side}, {"why", why}});
   return false;
 }
 

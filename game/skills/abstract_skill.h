@@ -27,7 +27,7 @@ class AbstractSkill : public AbstractAction {
 
  protected:
   struct StartRules {
-    bool refuseOwnState = true;  // refuse while `nameState` still plays
+    bool refuseOwnState = true;   // refuse while `nameState` still plays
     bool refuseDieState = false;  // refuse while the fighter's "Die" state plays
   };
   // The refusals every start shares: dashing, dead, (own state), a technique in progress. A

@@ -16,10 +16,17 @@ bool SkillKill::Apply(GameObject& target) const {
   if (!contract) return false;
   if (SoundManager* manager = SoundManager::Instance.get()) {
     switch (sound) {
-      case Sound::RandomHit: manager->MakeRandomHitSound(); break;
-      case Sound::Bomb: manager->MakeBombSound(); break;
-      case Sound::Kunai: manager->MakeKunaiSound(); break;
-      case Sound::None: break;
+      case Sound::RandomHit:
+        manager->MakeRandomHitSound();
+        break;
+      case Sound::Bomb:
+        manager->MakeBombSound();
+        break;
+      case Sound::Kunai:
+        manager->MakeKunaiSound();
+        break;
+      case Sound::None:
+        break;
     }
   }
   if (stopWalking) {
@@ -35,9 +42,15 @@ bool SkillKill::Apply(GameObject& target) const {
   if (SpecialEffectsHelper* fx = SpecialEffectsHelper::Instance.get()) {
     const Transform& at = target.transform();
     switch (burst) {
-      case Burst::Random: fx->GenRandomEffect(target); break;
-      case Burst::Hit1: fx->HitEffect1(at.position(), at.rotation()); break;
-      case Burst::Hit2: fx->HitEffect2(at.position(), at.rotation()); break;
+      case Burst::Random:
+        fx->GenRandomEffect(target);
+        break;
+      case Burst::Hit1:
+        fx->HitEffect1(at.position(), at.rotation());
+        break;
+      case Burst::Hit2:
+        fx->HitEffect2(at.position(), at.rotation());
+        break;
     }
   }
   EventTrace::Emit("technique_kill", {{"object", killerName}, {"how", how}});

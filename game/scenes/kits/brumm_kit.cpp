@@ -63,7 +63,8 @@ GameObject& Hand(Runtime& rt, GameObject& f, const char* name, float side) {
   // A trigger: it falls through the enemies it crushes and is stopped by the street itself.
   hand.AddComponent<BoxCollider2D>(Vec2{2.0f, 1.6f}, Vec2{0, 0.3f}, true);
   auto& fall = hand.AddComponent<BigHand>();
-  fall.origionalPosision = &KitAnchor(rt, f, std::string(name) + "Start", {side * kHandX, kHandY, 0});
+  fall.origionalPosision =
+      &KitAnchor(rt, f, std::string(name) + "Start", {side * kHandX, kHandY, 0});
   fall.groundExplosionEffect = &HandBlast(rt, hand);
   hand.AddComponent<BigHandBox>();
   AnimatorController c;

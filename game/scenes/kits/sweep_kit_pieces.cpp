@@ -17,8 +17,7 @@ art::SweepAuraArt& SweepAura(Runtime& rt, GameObject& fighter, const std::string
   return art;
 }
 
-void AddPloughingChargeState(AnimatorController& c, const std::string& state,
-                             bool buttonSwitches) {
+void AddPloughingChargeState(AnimatorController& c, const std::string& state, bool buttonSwitches) {
   auto s = c.State(state, 1.0f);
   if (buttonSwitches) s.Event(0.01f, "DeActiveSkillButton");
   s.Event(0.02f, "StartSkarn")

@@ -16,7 +16,8 @@ namespace dash::game {
 
 // A child of the fighter that draws the kill line's look while the fighter plays a shown state
 // (the caller adds its states with Show).
-art::SweepAuraArt& SweepAura(Runtime& rt, GameObject& fighter, const std::string& name = "SweepAura");
+art::SweepAuraArt& SweepAura(Runtime& rt, GameObject& fighter,
+                             const std::string& name = "SweepAura");
 
 // The clip of a ploughing charge to a fixed end point: seal (dead to enemies), run killing along
 // the line, stand up, finish. `buttonSwitches` adds the clip's freezing and freeing of buttons of

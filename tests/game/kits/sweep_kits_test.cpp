@@ -38,9 +38,8 @@ constexpr int kTorvin = 1, kYenth = 3, kFennick = 4, kBrumm = 10, kEbrim = 12, k
               kHollum = 19, kMurl = 25, kTolk = 36;
 
 // Objects a technique of these kits shows; none may be left showing once its cast is over.
-const char* const kTechniqueObjects[] = {"BigHandLeft", "BigHandRight", "HandBlast",
-                                         "MurlSwordBox", "FennickDust",  "ComboAura",
-                                         "ComboPalms"};
+const char* const kTechniqueObjects[] = {"BigHandLeft", "BigHandRight", "HandBlast", "MurlSwordBox",
+                                         "FennickDust", "ComboAura",    "ComboPalms"};
 const char* const kButtons[] = {"ButtonSkill1Left", "ButtonSkill1Right", "ButtonSkill2Left",
                                 "ButtonSkill2Right", "ButtonSkill2Side"};
 
@@ -95,7 +94,8 @@ class SweepKits : public ::testing::Test {
     const std::string who = "\"id\":" + std::to_string(id) + ",";
     for (const std::string& line : trace) {
       if (line.find("\"enemy_died\"") != std::string::npos &&
-          line.find("\"how\":\"skill\"") != std::string::npos && line.find(who) != std::string::npos) {
+          line.find("\"how\":\"skill\"") != std::string::npos &&
+          line.find(who) != std::string::npos) {
         return true;
       }
     }
@@ -164,7 +164,8 @@ TEST_P(SweepKills, KillsItsLineLeavesTheRestAndHandsEverythingBackOnCooldown) {
   ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 6));
   world.Step(2);
 
-  for (std::size_t i = 0; i < doomed.size(); ++i) EXPECT_TRUE(KilledBySkill(doomed[i])) << c.dies[i];
+  for (std::size_t i = 0; i < doomed.size(); ++i)
+    EXPECT_TRUE(KilledBySkill(doomed[i])) << c.dies[i];
   for (std::size_t i = 0; i < spared.size(); ++i) {
     EXPECT_FALSE(KilledBySkill(spared[i])) << c.lives[i];
   }
@@ -199,29 +200,57 @@ TEST_P(SweepKills, KillsItsLineLeavesTheRestAndHandsEverythingBackOnCooldown) {
 INSTANTIATE_TEST_SUITE_P(
     Kits, SweepKills,
     ::testing::Values(
-        KillCase{"GrelmChargeRight", kGrelm, "ButtonSkill1Right", "GrelmSkill2", {1.5f, 2.5f, 3.5f, 4.5f}, {-3, 8}},
+        KillCase{"GrelmChargeRight",
+                 kGrelm,
+                 "ButtonSkill1Right",
+                 "GrelmSkill2",
+                 {1.5f, 2.5f, 3.5f, 4.5f},
+                 {-3, 8}},
         KillCase{"GrelmChargeLeft", kGrelm, "ButtonSkill1Left", "GrelmSkill2", {-1.5f, -4.5f}, {3}},
-        KillCase{"GrelmCutRight", kGrelm, "ButtonSkill2Right", "GrelmVortel", {1.5f, 4}, {-3, 6.5f}},
+        KillCase{
+            "GrelmCutRight", kGrelm, "ButtonSkill2Right", "GrelmVortel", {1.5f, 4}, {-3, 6.5f}},
         KillCase{"GrelmCutLeft", kGrelm, "ButtonSkill2Left", "GrelmVortel", {-2, -4}, {3}},
-        KillCase{"FennickChargeRight", kFennick, "ButtonSkill1Right", "FennickSkill2", {2, 4}, {-3, 9}},
+        KillCase{
+            "FennickChargeRight", kFennick, "ButtonSkill1Right", "FennickSkill2", {2, 4}, {-3, 9}},
         KillCase{"FennickChargeLeft", kFennick, "ButtonSkill1Left", "FennickSkill2", {-2, -4}, {3}},
-        KillCase{"EbrimSkarnRight", kEbrim, "ButtonSkill2Right", "EbrimSkill", {1.5f, 3, 6}, {-3, 9.5f}},
+        KillCase{
+            "EbrimSkarnRight", kEbrim, "ButtonSkill2Right", "EbrimSkill", {1.5f, 3, 6}, {-3, 9.5f}},
         KillCase{"EbrimSkarnLeft", kEbrim, "ButtonSkill2Left", "EbrimSkill", {-3, -6}, {3}},
-        KillCase{"YenthRingRight", kYenth, "ButtonSkill1Right", "YenthSkill", {-1.6f, 1.6f}, {-3.5f, 3.5f}},
+        KillCase{"YenthRingRight",
+                 kYenth,
+                 "ButtonSkill1Right",
+                 "YenthSkill",
+                 {-1.6f, 1.6f},
+                 {-3.5f, 3.5f}},
         KillCase{"YenthRingLeft", kYenth, "ButtonSkill1Left", "YenthSkill", {-1.2f, 1.2f}, {4}},
-        KillCase{"YenthCombo", kYenth, "ButtonSkill2Side", "Yenth64Combo", {1.5f, 2.6f}, {-2, 4.5f}},
-        KillCase{"HollumBarrageRight", kHollum, "ButtonSkill1Right", "HollumSkill", {1.5f, 3}, {-2, 5}},
+        KillCase{
+            "YenthCombo", kYenth, "ButtonSkill2Side", "Yenth64Combo", {1.5f, 2.6f}, {-2, 4.5f}},
+        KillCase{
+            "HollumBarrageRight", kHollum, "ButtonSkill1Right", "HollumSkill", {1.5f, 3}, {-2, 5}},
         KillCase{"HollumBarrageLeft", kHollum, "ButtonSkill1Left", "HollumSkill", {-3}, {2}},
-        KillCase{"TorvinBlastRight", kTorvin, "ButtonSkill1Right", "TorvinSkill", {2, 4.2f}, {-2, 6}},
+        KillCase{
+            "TorvinBlastRight", kTorvin, "ButtonSkill1Right", "TorvinSkill", {2, 4.2f}, {-2, 6}},
         KillCase{"TorvinBlastLeft", kTorvin, "ButtonSkill1Left", "TorvinSkill", {-3}, {2}},
-        KillCase{"TorvinGuard", kTorvin, "ButtonSkill2Side", "TorvinDefend", {-1.5f, 1.5f}, {-3.5f, 3.5f}},
-        KillCase{"BrummChargeRight", kBrumm, "ButtonSkill1Right", "BrummScrollSkill", {2, 4, 6}, {-3, 9.5f}},
+        KillCase{"TorvinGuard",
+                 kTorvin,
+                 "ButtonSkill2Side",
+                 "TorvinDefend",
+                 {-1.5f, 1.5f},
+                 {-3.5f, 3.5f}},
+        KillCase{"BrummChargeRight",
+                 kBrumm,
+                 "ButtonSkill1Right",
+                 "BrummScrollSkill",
+                 {2, 4, 6},
+                 {-3, 9.5f}},
         KillCase{"BrummChargeLeft", kBrumm, "ButtonSkill1Left", "BrummScrollSkill", {-3}, {3}},
         KillCase{"BrummHands", kBrumm, "ButtonSkill2Side", "BrummHands", {-2.4f, 2.4f}, {-6, 6}},
         KillCase{"MurlChargeRight", kMurl, "ButtonSkill1Right", "MurlSkill1", {2, 5}, {-3, 10}},
         KillCase{"MurlChargeLeft", kMurl, "ButtonSkill1Left", "MurlSkill1", {-4}, {3}},
-        KillCase{"MurlBlades", kMurl, "ButtonSkill2Side", "MurlSkillCenter", {-1.5f, 1.5f}, {-4, 4}},
-        KillCase{"TolkSpinRight", kTolk, "ButtonSkill2Right", "TolkDoubleHeadSkill", {2, 6, 10}, {-3}},
+        KillCase{
+            "MurlBlades", kMurl, "ButtonSkill2Side", "MurlSkillCenter", {-1.5f, 1.5f}, {-4, 4}},
+        KillCase{
+            "TolkSpinRight", kTolk, "ButtonSkill2Right", "TolkDoubleHeadSkill", {2, 6, 10}, {-3}},
         KillCase{"TolkSpinLeft", kTolk, "ButtonSkill2Left", "TolkDoubleHeadSkill", {-2, -8}, {3}}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -351,7 +380,8 @@ TEST_F(SweepKits, AGiantHandBlastsOnlyOnTheGroundAndFallsFromItsStartEveryTime) 
     EXPECT_FALSE(blast->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return blast->activeSelf(); }, 2));
     EXPECT_LT(hand->transform().position().y, AttackScript::Instance->transform().position().y + 1);
-    ASSERT_TRUE(StepUntil([&] { return !Casting() && !hand->activeSelf() && !blast->activeSelf(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !Casting() && !hand->activeSelf() && !blast->activeSelf(); }));
     world.Seconds(0.5f);
   }
 }
@@ -461,13 +491,13 @@ std::vector<StuckCase> StuckCases() {
     const char* button;
   };
   const Technique techniques[] = {
-      {"GrelmCharge", kGrelm, "ButtonSkill1Right"},   {"GrelmCut", kGrelm, "ButtonSkill2Left"},
+      {"GrelmCharge", kGrelm, "ButtonSkill1Right"},    {"GrelmCut", kGrelm, "ButtonSkill2Left"},
       {"FennickCharge", kFennick, "ButtonSkill1Left"}, {"EbrimSkarn", kEbrim, "ButtonSkill2Right"},
-      {"YenthRing", kYenth, "ButtonSkill1Right"},     {"YenthCombo", kYenth, "ButtonSkill2Side"},
+      {"YenthRing", kYenth, "ButtonSkill1Right"},      {"YenthCombo", kYenth, "ButtonSkill2Side"},
       {"HollumBarrage", kHollum, "ButtonSkill1Right"}, {"TorvinBlast", kTorvin, "ButtonSkill1Left"},
-      {"TorvinGuard", kTorvin, "ButtonSkill2Side"},   {"BrummCharge", kBrumm, "ButtonSkill1Right"},
-      {"BrummHands", kBrumm, "ButtonSkill2Side"},     {"MurlCharge", kMurl, "ButtonSkill1Left"},
-      {"MurlBlades", kMurl, "ButtonSkill2Side"},      {"TolkSpin", kTolk, "ButtonSkill2Right"},
+      {"TorvinGuard", kTorvin, "ButtonSkill2Side"},    {"BrummCharge", kBrumm, "ButtonSkill1Right"},
+      {"BrummHands", kBrumm, "ButtonSkill2Side"},      {"MurlCharge", kMurl, "ButtonSkill1Left"},
+      {"MurlBlades", kMurl, "ButtonSkill2Side"},       {"TolkSpin", kTolk, "ButtonSkill2Right"},
   };
   const std::pair<Cut, const char*> cuts[] = {
       {Cut::kBoss, "Boss"}, {Cut::kDeath, "Death"}, {Cut::kPause, "Pause"}, {Cut::kMana, "Mana"}};
