@@ -7,8 +7,10 @@
 #include "engine/ads/local_ad_service.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
+#include "engine/core/file_kind.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/host/save_upkeep.h"
 #include "engine/host/sdl_input_bridge.h"
 #include "engine/render/font_library.h"
 #include "engine/render/surface_render_backend.h"
@@ -42,6 +44,7 @@ bool Host::InstallServices(Runtime& runtime) {
     store_ = std::move(opened.store);
   }
   runtime.SetService<KeyValueStore>(store_);
+  runtime.System<SaveUpkeep>();
   if (options_.headless || !options_.screenshotPath.empty()) {
     SystemClock now;
     simulatedClock_ = std::make_shared<FixedClock>(now.LocalToday(), now.UtcNowMs());
@@ -115,6 +118,16 @@ std::shared_ptr<FontLibrary> Host::LoadFonts() {
 }
 
 int Host::RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame) {
+  // The picture is written beside its path and renamed over it: only a regular file (or nothing)
+  // may be replaced that way, never a device, a pipe or a link to elsewhere.
+  for (const std::string& path : {options_.screenshotPath, options_.screenshotPath + ".partial"}) {
+    const std::string what = NotARegularFile(path, false);
+    if (!what.empty()) {
+      error_ = "cannot write " + options_.screenshotPath + ": " + path + " is " + what +
+               ", not a regular file";
+      return 1;
+    }
+  }
   std::string why;
   std::shared_ptr<FontLibrary> fonts = LoadFonts();
   if (!fonts) return 1;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/save_status.h"
+
 namespace dash {
 
 // Small typed save data: settings, progress, unlocks.
@@ -33,9 +35,18 @@ class KeyValueStore {
   // before the throw is still stored.
   virtual void WriteAtomically(const std::function<void()>& writes) = 0;
 
-  // Persistent stores keep every write as soon as it returns; Save() is a hint that now is a
-  // good moment to tidy up on disk (level end, app going to background).
+  // Persistent stores commit every write as soon as it is made; Save() tries again whatever the
+  // disk refused so far. It never waits on the disk for more than a few milliseconds.
   virtual void Save() = 0;
+
+  // Called by the host once a frame: retries refused writes (and a save file that could not be
+  // opened) without ever holding the frame for long.
+  virtual void Retry() {}
+  // A quiet moment (pause, scene load, quit): folds the write-ahead log into the file, which
+  // may wait for the disk. Never called from the middle of play.
+  virtual void Checkpoint() {}
+  // Whether progress is reaching the disk, for a notice on screen.
+  virtual SaveStatus status() const { return SaveStatus::kSaved; }
 };
 
 }  // namespace dash

@@ -11,8 +11,7 @@
 
 namespace dash {
 
-// A store that lives only as long as the process: for tests, and the fallback when no save
-// file can be written.
+// A store that lives only as long as the process: for tests and benchmarks.
 class MemoryStore final : public KeyValueStore {
  public:
   bool HasKey(std::string_view key) const override;

@@ -12,7 +12,7 @@ namespace dash {
 struct OpenResult {
   std::unique_ptr<KeyValueStore> store;
   std::string warning;      // "" when the save file opened as expected
-  bool persistent = false;  // false: a MemoryStore, nothing survives the process
+  bool persistent = false;  // false: the save file is not in use (yet); see the store's status
 };
 
 }  // namespace dash

@@ -18,10 +18,11 @@ SaveFile::State StateForError(int code) {
   }
 }
 
-SaveFile::Opening Failed(SaveFile::State state, std::string reason) {
+SaveFile::Opening Failed(SaveFile::State state, std::string reason, int code = SQLITE_OK) {
   SaveFile::Opening opening;
   opening.state = state;
   opening.reason = std::move(reason);
+  opening.code = code;
   return opening;
 }
 
@@ -33,7 +34,7 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 
 }  // namespace
 
-SaveFile::Opening SaveFile::OpenExisting(const fs::path& file) {
+SaveFile::Opening SaveFile::OpenExisting(const fs::path& file, int busy_timeout_ms) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
   if (error) return Failed(State::kUnavailable, error.message());
@@ -42,8 +43,13 @@ SaveFile::Opening SaveFile::OpenExisting(const fs::path& file) {
   if (size == 0) return Failed(State::kCorrupt, "file is empty");
 
   SqliteDatabase::Opening opened =
-      SqliteDatabase::Open(file, SQLITE_OPEN_READWRITE, kBusyTimeoutMs);
-  if (!opened.database) return Failed(StateForError(opened.code), opened.error);
+      SqliteDatabase::Open(file, SQLITE_OPEN_READWRITE, busy_timeout_ms);
+  if (!opened.database) return Failed(StateForError(opened.code), opened.error, opened.code);
+  // A file we may read but not write opens read-only without a word; say so now rather than at
+  // the first write.
+  if (sqlite3_db_readonly(opened.database->handle(), "main") == 1) {
+    return Failed(State::kUnavailable, "attempt to write a readonly database", SQLITE_READONLY);
+  }
   SqliteDatabase& database = *opened.database;
 
   // Look without touching: a file we may move aside must stay exactly as we found it, with its
@@ -53,7 +59,7 @@ SaveFile::Opening SaveFile::OpenExisting(const fs::path& file) {
 
   int code = SQLITE_OK;
   const std::string integrity = database.QueryText("PRAGMA integrity_check", &code);
-  if (code != SQLITE_OK) return Failed(StateForError(code), database.error_message());
+  if (code != SQLITE_OK) return Failed(StateForError(code), database.error_message(), code);
   if (integrity != "ok") {
     constexpr std::string_view kBanner = "*** in database main ***";
     std::string_view problem = integrity;
@@ -72,11 +78,11 @@ SaveFile::Opening SaveFile::OpenExisting(const fs::path& file) {
       }
     } else if (code == SQLITE_DONE) {
       const std::string objects = database.QueryText("SELECT count(*) FROM sqlite_master", &code);
-      if (code != SQLITE_OK) return Failed(StateForError(code), database.error_message());
+      if (code != SQLITE_OK) return Failed(StateForError(code), database.error_message(), code);
       if (objects != "0") return Failed(State::kCorrupt, "it holds other data, not a save");
       needs_table = true;
     } else {
-      return Failed(StateForError(code), database.error_message());
+      return Failed(StateForError(code), database.error_message(), code);
     }
   }
 
@@ -85,10 +91,13 @@ SaveFile::Opening SaveFile::OpenExisting(const fs::path& file) {
 
   // A process crash cannot lose a committed WAL frame, so NORMAL keeps every finished write
   // while sparing an fsync per write.
-  database.QueryText("PRAGMA journal_mode=WAL", &code);
+  const std::string mode = database.QueryText("PRAGMA journal_mode=WAL", &code);
+  if (code == SQLITE_OK && mode != "wal") {
+    return Failed(State::kUnavailable, "could not switch it to WAL (" + mode + ")", SQLITE_BUSY);
+  }
   if (code == SQLITE_OK) code = database.Execute("PRAGMA synchronous=NORMAL");
   if (code == SQLITE_OK && needs_table) code = database.Execute(kTableSql);
-  if (code != SQLITE_OK) return Failed(StateForError(code), database.error_message());
+  if (code != SQLITE_OK) return Failed(StateForError(code), database.error_message(), code);
 
   Opening ready;
   ready.state = State::kReady;
@@ -96,18 +105,33 @@ SaveFile::Opening SaveFile::OpenExisting(const fs::path& file) {
   return ready;
 }
 
-std::string SaveFile::Create(const fs::path& file) {
+std::string SaveFile::Create(const fs::path& file, int busy_timeout_ms, int* code_out) {
+  int ignored_code = SQLITE_OK;
+  int& failure = code_out ? *code_out : ignored_code;
+  failure = SQLITE_OK;
   const fs::path draft = WithSuffix(file, ".new");
   std::error_code ignored;
   // A draft left by a crash during an earlier Create is ours and holds nothing.
   fs::remove(draft, ignored);
   fs::remove(WithSuffix(draft, "-journal"), ignored);
+  fs::remove(WithSuffix(draft, "-wal"), ignored);
+  fs::remove(WithSuffix(draft, "-shm"), ignored);
 
   {
     SqliteDatabase::Opening opened =
-        SqliteDatabase::Open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kBusyTimeoutMs);
-    if (!opened.database) return opened.error;
-    if (opened.database->Execute(kTableSql) != SQLITE_OK) {
+        SqliteDatabase::Open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busy_timeout_ms);
+    if (!opened.database) {
+      failure = opened.code;
+      return opened.error;
+    }
+    // An empty draft needs no sync: lost to a power cut, it reads as an empty file, which is
+    // moved aside for another fresh save. Made in WAL mode, it needs no switch (and no sync)
+    // when it is opened.
+    int code = opened.database->Execute("PRAGMA synchronous=OFF");
+    if (code == SQLITE_OK) opened.database->QueryText("PRAGMA journal_mode=WAL", &code);
+    if (code == SQLITE_OK) code = opened.database->Execute(kTableSql);
+    if (code != SQLITE_OK) {
+      failure = code;
       std::string reason = opened.database->error_message();
       opened.database.reset();
       fs::remove(draft, ignored);
@@ -124,6 +148,7 @@ std::string SaveFile::Create(const fs::path& file) {
   fs::rename(draft, file, error);
   if (error) {
     fs::remove(draft, ignored);
+    failure = SQLITE_IOERR;
     return error.message();
   }
   return {};

@@ -13,20 +13,29 @@
 #include "engine/store/key_value_store.h"
 #include "engine/store/open_result.h"
 #include "engine/store/sqlite_database.h"
-#include "engine/store/sqlite_statement.h"
 
 namespace dash {
 
 // The save file: one SQLite database in WAL mode. Each write is its own transaction, so it
-// survives a crash of the process as soon as the call returns.
+// survives a crash of the process as soon as the call returns; commits never sync to disk (a
+// process crash cannot lose a committed WAL frame), and the log is folded into the file only at
+// quiet moments (Checkpoint), so play never waits on the disk.
 //
-// A write the disk refuses (full, locked by another process) is not dropped: it stays in memory,
-// reads keep seeing it, and it is retried with the next write, Save() and on destruction.
+// Every value is also kept in memory, so reads never touch the disk. A write the disk refuses
+// (full, locked by another program) is not dropped: it waits in memory, in order, reads keep
+// seeing it, and it is retried once a frame (Retry) without holding the frame for more than a few
+// milliseconds. When the file could not be opened at all, the store starts from what could be
+// read of it, keeps the game's writes, and tries the file again about once a second.
 class SqliteStore final : public KeyValueStore {
  public:
-  // Never fails: a damaged file is moved aside for a fresh one, and when no file can be written
-  // the result holds a MemoryStore. Either way `warning` says what happened in one line.
+  // Never fails: a damaged file is moved aside for a fresh one, and when no file can be used the
+  // store plays on from memory. Either way `warning` says what happened in one line.
   static OpenResult Open(const std::filesystem::path& file);
+
+  // Frames between two attempts at opening a save file that could not be used.
+  static constexpr int kReopenEveryFrames = 60;
+  // Pages the log may hold before a quiet moment folds it into the file.
+  static constexpr int kCheckpointPages = 1000;
 
   ~SqliteStore() override;
 
@@ -38,52 +47,56 @@ class SqliteStore final : public KeyValueStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void WriteAtomically(const std::function<void()>& writes) override;
-  // Stores anything still waiting, then checkpoints the WAL if no reader is in the way.
   void Save() override;
+  void Retry() override;
+  void Checkpoint() override;
+  SaveStatus status() const override { return status_; }
 
   const std::filesystem::path& file() const { return file_; }
   // Writes that are only in memory so far because the disk refused them.
   bool has_unsaved_writes() const { return deleteAllPending_ || !pending_.empty(); }
   // The disk's last refusal; "" once everything is stored.
   const std::string& last_error() const { return lastError_; }
+  // Pages in the write-ahead log that no checkpoint has folded into the file yet.
+  int log_pages() const { return logPages_; }
 
  private:
   using Value = std::variant<int32_t, std::string>;
+  // Empty for a present value of a type this class never writes.
+  using StoredValue = std::optional<Value>;
   // nullopt marks a deleted key.
   using PendingValue = std::optional<Value>;
+  struct Connection;
+  enum class Reopen { kNever, kRetry };
 
-  SqliteStore(std::unique_ptr<SqliteDatabase> database, std::filesystem::path file);
+  SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection,
+              std::map<std::string, StoredValue, std::less<>> values);
+  static OpenResult Detached(const std::filesystem::path& file, std::string warning,
+                             Reopen reopen, SaveStatus status,
+                             std::map<std::string, StoredValue, std::less<>> values = {});
 
-  struct Found {
-    bool present = false;
-    // Empty also for a present value of a type this class never writes.
-    std::optional<Value> value;
-  };
-
-  // Looks in the writes still waiting first, then in the file.
-  Found Find(std::string_view key) const;
   void Write(std::string_view key, PendingValue value);
   // Stores all pending writes in one transaction; false when the disk refused.
   bool Flush();
   bool ApplyPending();
-  // Keeps `reason` for last_error() and logs it with what the store does about it.
-  void NoteError(const std::string& reason, const char* consequence) const;
+  bool TryReopen();
+  void Attach(std::unique_ptr<SqliteDatabase> database);
+  void StartLogAfresh();
+  void Refused(int code, const std::string& reason, const char* consequence);
 
-  std::unique_ptr<SqliteDatabase> database_;
   std::filesystem::path file_;
-  mutable SqliteStatement select_;
-  SqliteStatement upsert_;
-  SqliteStatement delete_;
-  SqliteStatement deleteAll_;
-  SqliteStatement begin_;
-  SqliteStatement commit_;
-  SqliteStatement rollback_;
-  SqliteStatement checkpoint_;
-
+  std::unique_ptr<Connection> connection_;  // null while the file cannot be used
+  std::map<std::string, StoredValue, std::less<>> values_;
   std::map<std::string, PendingValue, std::less<>> pending_;
   bool deleteAllPending_ = false;
   int atomicDepth_ = 0;
-  mutable std::string lastError_;
+  // After a refusal, writes wait for the next frame's Retry instead of each waiting again.
+  bool refusedThisFrame_ = false;
+  Reopen reopen_ = Reopen::kNever;
+  int framesDetached_ = 0;
+  int logPages_ = 0;
+  SaveStatus status_ = SaveStatus::kSaved;
+  std::string lastError_;
 };
 
 }  // namespace dash

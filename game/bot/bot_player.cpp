@@ -129,7 +129,8 @@ bool BotPlayer::UseTechnique(Runtime& runtime, float fighterX, float dashReach) 
 
 // A kunai (or the teleport that spends one) for the nearest enemy beyond the dash.
 bool BotPlayer::UseKunai(Runtime& runtime, float fighterX, float dashReach) {
-  if (DataScript::Instance && DataScript::Instance->GetKunai() <= 0) return false;
+  // The run's own count, as the kunai label shows it: the save is not the game's to ask each frame.
+  if (GameManagerTest::instance && GameManagerTest::instance->currentKunai <= 0) return false;
   if (ThrowScript::Instance && !ThrowScript::Instance->canThrow) return false;
   Street far = Look(runtime, fighterX, kKunaiReach);
   const bool right = far.nearestRight <= far.nearestLeft;

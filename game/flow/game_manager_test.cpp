@@ -8,6 +8,7 @@
 #include "game/fighter/icon_kunai_script.h"
 #include "game/services/admob_manager.h"
 #include "game/services/event_trace.h"
+#include "game/data/money.h"
 #include "game/services/platform.h"
 
 namespace dash::game {
@@ -81,10 +82,10 @@ void GameManagerTest::IncreaseScore() {
   WriteScoreLabel();
 }
 
-void GameManagerTest::IncreaseCoin(int amount) { currentCoin += amount; }
+void GameManagerTest::IncreaseCoin(int amount) { currentCoin = SaturatingAdd(currentCoin, amount); }
 
 void GameManagerTest::IncreaseKunai(int amount) {
-  currentKunai += amount;
+  currentKunai = SaturatingAdd(currentKunai, amount);
   if (DataScript::Instance) DataScript::Instance->SetKunai(currentKunai);
 }
 
@@ -110,6 +111,8 @@ void GameManagerTest::Pause() {
   if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner();
   Time::SetTimeScale(0);
   if (pausePanel) pausePanel->SetActive(true);
+  // Nothing moves while paused: the moment to fold the save's log into its file.
+  GameStore().Checkpoint();
 }
 
 void GameManagerTest::Resume() {

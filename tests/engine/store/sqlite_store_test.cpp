@@ -91,14 +91,23 @@ TEST_F(SqliteStoreTest, QuotesAndSqlInKeysAndValuesAreStoredAsPlainText) {
   EXPECT_EQ(store->GetString(value), key);
 }
 
-TEST_F(SqliteStoreTest, UsesWalAndSaveCheckpointsIt) {
-  auto store = OpenCleanly(save_file());
-  for (int i = 0; i < 50; ++i) store->SetString("k" + std::to_string(i), std::string(2000, 'w'));
-  const fs::path wal = folder_ / "save.db-wal";
-  ASSERT_TRUE(fs::exists(wal));
+TEST_F(SqliteStoreTest, UsesWalAndCheckpointsItOnlyAtQuietMomentsOnceItGrew) {
+  OpenResult opened = SqliteStore::Open(save_file());
+  ASSERT_TRUE(opened.persistent) << opened.warning;
+  auto& store = static_cast<SqliteStore&>(*opened.store);
   const auto size_before = fs::file_size(save_file());
-  store->Save();
+  for (int i = 0; i < 100; ++i) store.SetInt("n", i);
+  ASSERT_TRUE(fs::exists(folder_ / "save.db-wal"));
+  store.Save();
+  store.Checkpoint();
+  EXPECT_EQ(fs::file_size(save_file()), size_before) << "a small log waits for a later moment";
+  for (int i = 0; store.log_pages() < SqliteStore::kCheckpointPages; ++i) {
+    store.SetString("k" + std::to_string(i % 50), std::string(2000, 'a' + i % 26));
+  }
+  EXPECT_EQ(fs::file_size(save_file()), size_before) << "writes never checkpoint";
+  store.Checkpoint();
   EXPECT_GT(fs::file_size(save_file()), size_before);
+  EXPECT_LT(store.log_pages(), 5);
   test::RawDatabase raw(save_file());
   EXPECT_EQ(raw.QueryText("PRAGMA journal_mode"), "wal");
 }
@@ -318,7 +327,7 @@ TEST_F(SqliteStoreTest, KeepsRefusedWritesAndStoresThemLater) {
     ASSERT_EQ(writer.Execute("COMMIT"), "");
   }
 
-  store.Save();
+  store.Retry();
   EXPECT_FALSE(store.has_unsaved_writes());
   EXPECT_EQ(store.last_error(), "");
   opened.store.reset();
