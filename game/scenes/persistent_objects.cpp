@@ -1,7 +1,12 @@
 #include "game/scenes/persistent_objects.h"
 
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/art/ui_style.h"
 #include "game/data/data_script.h"
+#include "game/data/save_notice.h"
 #include "game/services/admob_manager.h"
 #include "game/services/game_service.h"
 #include "game/sound/sound_clips.h"
@@ -16,6 +21,19 @@ void AddPersistentObjects(Runtime& runtime) {
   SoundClips::Shared().Install(sound.AddComponent<SoundManager>());
   runtime.CreateObject("AdmobManager").AddComponent<AdmobManager>();
   runtime.CreateObject("GameService").AddComponent<GameService>();
+
+  // Above every scene's interface, under the score of a run.
+  GameObject& notice = runtime.CreateObject("SaveNotice");
+  notice.AddComponent<Canvas>().sortingOrder = 50;
+  notice.AddComponent<RectTransform>();
+  GameObject& line = runtime.CreateObject("SaveNoticeLine", &notice.transform());
+  line.AddComponent<RectTransform>().Anchor({0.5f, 1}).At({0, -118}).Size({900, 30});
+  Text& text = line.AddComponent<Text>("", 24);
+  text.bold = true;
+  text.color = art::UiStyle::kGold;
+  text.shadow = Color::Black().WithAlpha(0.7f);
+  line.SetActive(false);
+  notice.AddComponent<SaveNotice>().label = &text;
 }
 
 }  // namespace dash::game
