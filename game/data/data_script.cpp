@@ -1,10 +1,13 @@
 #include "game/data/data_script.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "game/data/fighter_roster.h"
+#include "game/data/money.h"
 #include "game/services/platform.h"
 #include "game/sound/sound_manager.h"
 
@@ -76,7 +79,28 @@ void DataScript::Awake() {
 void DataScript::Start() {
   if (Instance.get() != this) return;
   WriteFirstRunDefaults();
+  ClampDamagedCounts();
   ShowDailyReward();
+}
+
+// A hand-edited or damaged save may hold counts no play can reach; they would show as debts or
+// turn a reward into an overflow.
+void DataScript::ClampDamagedCounts() {
+  std::string mended;
+  auto clamp = [&](const char* key, int low, int high) {
+    const int value = ReadInt(key);
+    const int fixed = value < low ? low : value > high ? high : value;
+    if (fixed == value) return;
+    WriteInt(key, fixed);
+    mended += std::string(mended.empty() ? "" : ", ") + key + " " + std::to_string(value) +
+              " -> " + std::to_string(fixed);
+  };
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const char* count : {"coin", "kunai", "life", "itemHealth", "itemMana", "highScore"}) {
+    clamp(count, 0, kMost);
+  }
+  clamp("health", 1, maxHealth);
+  if (!mended.empty()) LogLine("save: mended values out of range (" + mended + ")");
 }
 
 void DataScript::WriteFirstRunDefaults() {
@@ -104,7 +128,7 @@ void DataScript::WriteFirstRunDefaults() {
 
 int DataScript::GetCoin() const { return ReadInt("coin"); }
 void DataScript::SetCoin(int coin) { WriteInt("coin", coin); }
-void DataScript::AddCoin(int coin) { SetCoin(GetCoin() + coin); }
+void DataScript::AddCoin(int coin) { SetCoin(SaturatingAdd(GetCoin(), coin)); }
 
 int DataScript::GetKunai() const { return ReadInt("kunai"); }
 void DataScript::SetKunai(int kunai) { WriteInt("kunai", kunai); }
@@ -114,13 +138,13 @@ void DataScript::BuyKunai() {
   if (coins - kunaiPrice < 0) return;
   GameStore().WriteAtomically([&] {
     SetCoin(coins - kunaiPrice);
-    SetKunai(GetKunai() + kKunaiPerPack);
+    SetKunai(SaturatingAdd(GetKunai(), kKunaiPerPack));
   });
 }
 
 int DataScript::GetLife() const { return ReadInt("life"); }
 void DataScript::SetLife(int life) { WriteInt("life", life); }
-void DataScript::AddLife(int life) { SetLife(GetLife() + life); }
+void DataScript::AddLife(int life) { SetLife(SaturatingAdd(GetLife(), life)); }
 
 void DataScript::BuyLife() {
   int coins = GetCoin();

@@ -113,6 +113,7 @@ class DataScript : public Behaviour {
  private:
   void BuyItem(const char* key);
   void WriteFirstRunDefaults();
+  void ClampDamagedCounts();
 };
 
 }  // namespace dash::game
