@@ -33,6 +33,8 @@ std::string CommandLine::Usage() {
          "  --fighter N          start in the scene of fighter N (selection id)\n"
          "  --panel NAME         open a menu panel first: settings, select, shop, daily,\n"
          "                       credits, howto, quit, freecoins\n"
+         "  --record FILE        write every input event with its frame to FILE\n"
+         "  --replay FILE        play a recording back (with --headless or --screenshot)\n"
          "  --demo               show the runtime's demo scene\n";
 }
 
@@ -81,8 +83,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--seconds") {
       const std::string* v = value("--seconds");
       double s = 0;
-      if (!v || !ParseNumber(*v, s) || !std::isfinite(s) || s <= 0) {
-        return fail("--seconds needs a positive number of seconds");
+      if (!v || !ParseNumber(*v, s) || !std::isfinite(s) || s <= 0 || s > kMostSeconds) {
+        return fail("--seconds needs a number of seconds above 0 and at most 1000000");
       }
       cl.host.seconds = s;
     } else if (a == "--seed") {
@@ -103,12 +105,27 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.host.screenshotPath = *v;
     } else if (a == "--frames") {
       const std::string* v = value("--frames");
-      if (!v || !ParseNumber(*v, cl.host.screenshotFrames) || cl.host.screenshotFrames < 1) {
-        return fail("--frames needs a number of frames >= 1");
+      if (!v || !ParseNumber(*v, cl.host.screenshotFrames) || cl.host.screenshotFrames < 1 ||
+          cl.host.screenshotFrames > kMostFrames) {
+        return fail("--frames needs a number of frames from 1 to 1000000");
       }
+    } else if (a == "--record") {
+      const std::string* v = value("--record");
+      if (!v || v->empty()) return fail("--record needs a file name");
+      cl.recordPath = *v;
+    } else if (a == "--replay") {
+      const std::string* v = value("--replay");
+      if (!v || v->empty()) return fail("--replay needs a file name");
+      cl.replayPath = *v;
     } else {
       return fail("unknown option " + a);
     }
+  }
+  if (!cl.replayPath.empty()) {
+    if (!cl.host.headless && cl.host.screenshotPath.empty()) {
+      return fail("--replay needs --headless or --screenshot (fixed frames play it back exactly)");
+    }
+    if (cl.bot) return fail("--replay plays the recorded input; leave out --bot");
   }
   return cl;
 }

@@ -15,10 +15,16 @@ struct CommandLine {
   bool demo = false;  // the runtime's own demo scene instead of the game
   bool bot = false;   // the bot plays (headless runs print a summary line)
   bool botStrikesOnly = false;
-  bool randomMode = false;  // write "randomMode" = 1 to the save before the first scene  // ... with strikes only, to measure what the techniques add
+  bool randomMode = false;  // write "randomMode" = 1 to the save before the first scene
   std::string tracePath;  // one JSON line per game event goes here
   int fighter = -1;   // start in this fighter's scene (selection id)
   std::string panel;  // open this menu panel first (screenshots of the menu)
+  std::string recordPath;  // write every input event with its frame here
+  std::string replayPath;  // play a recording back (headless or screenshot runs)
+
+  // The longest run a flag may ask for, in seconds of game time and in frames.
+  static constexpr double kMostSeconds = 1e6;
+  static constexpr int kMostFrames = 1000000;
 
   // Parses argv (without the program name). Returns nothing and sets `error` on a bad flag.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);

@@ -1,6 +1,7 @@
 // dashblade: the game, in a window, headless, or rendering a screenshot.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/demo/demo_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/host/host.h"
+#include "engine/input/input_recording.h"
 #include "engine/store/key_value_store.h"
 #include "game/bot/bot_player.h"
 #include "game/menus/menu_screen_script.h"
@@ -19,22 +21,48 @@
 
 namespace {
 
-// A fresh folder for a bot run's save, so a bot never touches the player's own save.
-std::filesystem::path FreshDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dashblade-bot-XXXXXX").string();
+// A fresh folder for a bot run's save, so a bot never touches the player's own save. Empty with
+// `why` set when no temporary folder can be made (TMPDIR names something unusable, say).
+std::filesystem::path FreshDataFolder(std::string* why) {
+  std::error_code error;
+  std::filesystem::path base = std::filesystem::temp_directory_path(error);
+  if (error) {
+    *why = "the temporary folder is unusable (" + error.message() + ")";
+    base = "/tmp";
+  }
+  std::string pattern = (base / "dashblade-bot-XXXXXX").string();
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
-  const char* made = mkdtemp(buf.data());
-  return made ? std::filesystem::path(made) : std::filesystem::temp_directory_path();
+  if (const char* made = mkdtemp(buf.data())) return made;
+  *why = "cannot make a folder in " + base.string();
+  return {};
 }
 
-}  // namespace
+// The checks that need the game's own tables; "" when the command line asks for something real.
+std::string CheckAgainstTheGame(const dash::CommandLine& cl) {
+  using namespace dash::game;
+  if (cl.fighter >= 0 && !IsFighterId(cl.fighter)) {
+    return "--fighter needs a fighter id from 0 to " + std::to_string(LastFighterId());
+  }
+  if (!cl.demo && !IsGameScene(cl.host.startScene)) {
+    return "--scene needs a scene number from 0 to " + std::to_string(LastGameScene());
+  }
+  if (!cl.panel.empty()) {
+    std::string names;
+    for (const char* name : MenuScreenScript::kPanelNames) {
+      if (cl.panel == name) return "";
+      names += std::string(names.empty() ? "" : ", ") + name;
+    }
+    return "--panel needs one of: " + names;
+  }
+  return "";
+}
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
   std::string error;
   auto cl = dash::CommandLine::Parse(args, &error);
-  if (!cl) {
+  if (cl && !cl->help) error = CheckAgainstTheGame(*cl);
+  if (!cl || !error.empty()) {
     std::fprintf(stderr, "dashblade: %s\n\n%s", error.c_str(), dash::CommandLine::Usage().c_str());
     return 2;
   }
@@ -46,7 +74,15 @@ int main(int argc, char** argv) {
   if (cl->fighter >= 0) options.startScene = dash::game::FighterSceneIndex(cl->fighter);
   if (cl->bot) {
     if (options.startScene == 0) options.startScene = dash::game::FighterSceneIndex(0);
-    if (options.dataDir.empty()) options.dataDir = FreshDataFolder();
+    if (options.dataDir.empty()) {
+      std::string why;
+      options.dataDir = FreshDataFolder(&why);
+      if (options.dataDir.empty()) {
+        std::fprintf(stderr, "dashblade: %s; the bot plays on an in-memory save (or give --data-dir)\n",
+                     why.c_str());
+        options.memoryStore = true;
+      }
+    }
   }
 
   std::ofstream trace;
@@ -56,6 +92,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "dashblade: cannot write the trace file %s\n", cl->tracePath.c_str());
       return 1;
     }
+  }
+  dash::InputRecorder recorder;
+  if (!cl->recordPath.empty() && !recorder.Open(cl->recordPath, &error)) {
+    std::fprintf(stderr, "dashblade: %s\n", error.c_str());
+    return 1;
+  }
+  dash::InputReplay replay;
+  if (!cl->replayPath.empty() && !replay.Load(cl->replayPath, &error)) {
+    std::fprintf(stderr, "dashblade: %s\n", error.c_str());
+    return 1;
   }
   dash::game::BotPlayer bot({.techniques = !cl->botStrikesOnly});
   if (trace.is_open() || cl->bot) {
@@ -76,10 +122,13 @@ int main(int argc, char** argv) {
       }
     }
     if (cl->bot) bot.Think(rt);
+    if (!cl->replayPath.empty()) replay.Feed(rt.input(), rt.frameCount());
     return true;
   };
   int code = host.Run(
       [&](dash::Runtime& rt) {
+        if (!cl->recordPath.empty()) recorder.Attach(rt.input(), [&rt] { return rt.frameCount(); });
+        if (!cl->replayPath.empty()) replay.Feed(rt.input(), rt.frameCount());
         if (cl->demo) {
           dash::demo::InstallDemo(rt);
         } else {
@@ -95,8 +144,36 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dashblade: %s\n", host.error().c_str());
     return code;
   }
-  if (cl->bot && options.headless) {
-    std::printf("%s\n", bot.SummaryJson(host.framesRun(), host.simulatedPerRealSecond()).c_str());
+  // A run whose record did not reach its file did not do what was asked.
+  if (trace.is_open() && !trace.flush()) {
+    std::fprintf(stderr, "dashblade: could not write all of the trace file %s\n",
+                 cl->tracePath.c_str());
+    code = 1;
   }
-  return 0;
+  if (!cl->recordPath.empty() && !recorder.Close(&error)) {
+    std::fprintf(stderr, "dashblade: %s\n", error.c_str());
+    code = 1;
+  }
+  if (cl->bot && options.headless) {
+    const std::string summary = bot.SummaryJson(host.framesRun(), host.simulatedPerRealSecond());
+    if (std::printf("%s\n", summary.c_str()) < 0 || std::fflush(stdout) != 0) {
+      std::fprintf(stderr, "dashblade: could not write the summary line\n");
+      code = 1;
+    }
+  }
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Nothing the game throws may end the program without a word.
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dashblade: stopped by an unexpected error: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "dashblade: stopped by an unexpected error\n");
+  }
+  return 1;
 }

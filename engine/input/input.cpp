@@ -2,21 +2,35 @@
 
 namespace dash {
 
-void Input::QueueKeyDown(Key k) { queue_.push_back({EventKind::KeyDown, k, {}}); }
-void Input::QueueKeyUp(Key k) { queue_.push_back({EventKind::KeyUp, k, {}}); }
-void Input::QueuePointerDown(Vec2 p) { queue_.push_back({EventKind::PointerDown, Key::Unknown, p}); }
-void Input::QueuePointerUp(Vec2 p) { queue_.push_back({EventKind::PointerUp, Key::Unknown, p}); }
-void Input::QueuePointerMove(Vec2 p) { queue_.push_back({EventKind::PointerMove, Key::Unknown, p}); }
+void Input::Queue(const Event& event) {
+  queue_.push_back(event);
+  if (eventObserver_) eventObserver_(event);
+}
+
+void Input::QueueKeyDown(Key k) { Queue({EventKind::KeyDown, k, {}}); }
+void Input::QueueKeyUp(Key k) { Queue({EventKind::KeyUp, k, {}}); }
+void Input::QueuePointerDown(Vec2 p) { Queue({EventKind::PointerDown, Key::Unknown, p}); }
+void Input::QueuePointerUp(Vec2 p) { Queue({EventKind::PointerUp, Key::Unknown, p}); }
+void Input::QueuePointerMove(Vec2 p) { Queue({EventKind::PointerMove, Key::Unknown, p}); }
 
 void Input::QueueTap(Vec2 p) {
   QueuePointerDown(p);
-  queue_.push_back({EventKind::NextFrame, Key::Unknown, {}});
+  Queue({EventKind::NextFrame, Key::Unknown, {}});
   QueuePointerUp(p);
 }
 
 void Input::SetScreenSize(int width, int height) {
-  screenWidth_ = width > 0 ? width : 1;
-  screenHeight_ = height > 0 ? height : 1;
+  width = width > 0 ? width : 1;
+  height = height > 0 ? height : 1;
+  if (width == screenWidth_ && height == screenHeight_) return;
+  screenWidth_ = width;
+  screenHeight_ = height;
+  if (screenObserver_) screenObserver_(width, height);
+}
+
+void Input::SetObservers(EventObserver events, ScreenObserver screen) {
+  eventObserver_ = std::move(events);
+  screenObserver_ = std::move(screen);
 }
 
 void Input::BeginFrame() {

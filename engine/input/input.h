@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/vec.h"
@@ -14,6 +15,13 @@ namespace dash {
 // frame always sees the same input whatever the order of the calls inside it.
 class Input {
  public:
+  enum class EventKind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, NextFrame };
+  struct Event {
+    EventKind kind;
+    Key key = Key::Unknown;
+    Vec2 at{};
+  };
+
   // Snapshot.
   bool GetKeyDown(Key k) const { return down_[Index(k)]; }
   bool GetKey(Key k) const { return held_[Index(k)]; }
@@ -37,7 +45,13 @@ class Input {
   void QueuePointerMove(Vec2 pixels);
   // A whole tap: down this frame, up the next.
   void QueueTap(Vec2 pixels);
+  // Any queued event as it is (what an input recording plays back).
+  void Queue(const Event& event);
   void SetScreenSize(int width, int height);
+  // Sees every event as it is queued and every change of the screen size (input recording).
+  using EventObserver = std::function<void(const Event&)>;
+  using ScreenObserver = std::function<void(int width, int height)>;
+  void SetObservers(EventObserver events, ScreenObserver screen);
 
   // Turns the queued events into this frame's snapshot.
   void BeginFrame();
@@ -46,12 +60,6 @@ class Input {
   void ConsumePointer() { pointerDown_ = pointerUp_ = false; }
 
  private:
-  enum class EventKind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, NextFrame };
-  struct Event {
-    EventKind kind;
-    Key key = Key::Unknown;
-    Vec2 at{};
-  };
   static size_t Index(Key k) { return static_cast<size_t>(k); }
 
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
@@ -60,6 +68,8 @@ class Input {
   Vec2 pointer_{}, pointerDownAt_{}, pointerUpAt_{};
   int screenWidth_ = 1280, screenHeight_ = 720;
   std::vector<Event> queue_;
+  EventObserver eventObserver_;
+  ScreenObserver screenObserver_;
 };
 
 }  // namespace dash

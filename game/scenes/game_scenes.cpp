@@ -1,5 +1,7 @@
 #include "game/scenes/game_scenes.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "game/scenes/fighter_catalogue.h"
 #include "game/scenes/fighter_scene.h"
@@ -7,6 +9,23 @@
 #include "game/scenes/tutorial_scene.h"
 
 namespace dash::game {
+
+bool IsFighterId(int id) {
+  for (const FighterDescription& f : FighterCatalogue()) {
+    if (f.id == id) return true;
+  }
+  return false;
+}
+
+int LastFighterId() {
+  int last = 0;
+  for (const FighterDescription& f : FighterCatalogue()) last = std::max(last, f.id);
+  return last;
+}
+
+// The scene table holds the menu, one scene per fighter, then the tutorial and the variant.
+bool IsGameScene(int index) { return index >= kMenuScene && index <= LastGameScene(); }
+int LastGameScene() { return std::max({kTutorialScene, kSkarnCaldorScene, FighterSceneIndex(LastFighterId())}); }
 
 void InstallGameScenes(Runtime& runtime) {
   runtime.scenes().Set(kMenuScene, "menu", BuildMenuScene);

@@ -15,6 +15,13 @@ inline constexpr int kTutorialScene = 40;
 inline constexpr int kSkarnCaldorScene = 41;
 inline int FighterSceneIndex(int fighterId) { return fighterId + 1; }
 
+// Whether fighter `id` has a scene of its own, and the highest id that does (ids start at 0).
+bool IsFighterId(int id);
+int LastFighterId();
+// Whether `index` is one of the game's scenes, and the highest index (they start at 0).
+bool IsGameScene(int index);
+int LastGameScene();
+
 // Registers every scene of the game in the runtime's scene table.
 void InstallGameScenes(Runtime& runtime);
 

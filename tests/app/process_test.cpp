@@ -1,6 +1,11 @@
 // Runs the real program the way a player does, and checks what it says and how it ends.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 #include <array>
 #include <cstdio>
@@ -72,6 +77,89 @@ TEST(Program, TheHeadlessBotPrintsOneSummaryLineAndTracesItsRun) {
   std::string first;
   std::getline(trace, first);
   EXPECT_NE(first.find("\"event\":\"scene_loaded\""), std::string::npos) << first;
+}
+
+// Flags that would run nothing, or something else than asked, are refused with the valid range.
+TEST(Program, FlagsOutOfRangeAreRefusedWithTheRange) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  for (const Case& c : {Case{"--scene 999", "from 0 to 41"},
+                        Case{"--fighter 999", "from 0 to 38"},
+                        Case{"--fighter 39", "from 0 to 38"},
+                        Case{"--fighter 2147483647", "from 0 to 38"},
+                        Case{"--panel bogus", "settings, select"},
+                        Case{"--seconds 1e12", "at most 1000000"},
+                        Case{"--frames 99999999999", "from 1 to 1000000"}}) {
+    Result r = RunGame("", std::string("--headless --seconds 1 ") + c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+  }
+}
+
+// A screenshot is written beside its path and renamed over it: never over a device, a pipe or a
+// link, which renaming would replace.
+TEST(Program, AScreenshotReplacesOnlyARegularFile) {
+  const std::string dir = TempDir("shotpath");
+  namespace fs = std::filesystem;
+  ASSERT_EQ(mkfifo((dir + "/pipe.png").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", dir + "/device.png");
+  { std::ofstream(dir + "/target.png") << "keep"; }
+  fs::create_symlink(dir + "/target.png", dir + "/link.png");
+  for (const char* name : {"pipe.png", "device.png", "link.png"}) {
+    const std::string path = dir + "/" + name;
+    const fs::file_type before = fs::symlink_status(path).type();
+    Result r = RunGame("", "--screenshot " + path + " --frames 1 --data-dir " + dir);
+    EXPECT_EQ(r.exitCode, 1) << name << "\n" << r.output;
+    EXPECT_NE(r.output.find("not a regular file"), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_EQ(fs::symlink_status(path).type(), before) << name;
+  }
+  std::ifstream target(dir + "/target.png");
+  std::string kept;
+  target >> kept;
+  EXPECT_EQ(kept, "keep");
+  Result fresh = RunGame("", "--screenshot " + dir + "/new.png --frames 1 --data-dir " + dir);
+  EXPECT_EQ(fresh.exitCode, 0) << fresh.output;
+}
+
+TEST(Program, AnUnusableTempFolderNeitherAbortsNorStopsTheBot) {
+  const std::string dir = TempDir("tmpdir");
+  { std::ofstream(dir + "/file") << "not a folder"; }
+  Result r = RunGame("TMPDIR=" + dir + "/file", "--headless --bot --seconds 2 --seed 1");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("{\"score\":"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("terminate"), std::string::npos) << r.output;
+}
+
+TEST(Program, AFailedWriteOfTheTraceOrTheSummaryFailsTheRun) {
+  Result trace = RunGame("", "--headless --bot --seconds 2 --trace /dev/full");
+  EXPECT_NE(trace.exitCode, 0) << trace.output;
+  EXPECT_NE(trace.output.find("trace file"), std::string::npos) << trace.output;
+  const std::string cmd = DASHBLADE_PATH " --headless --bot --seconds 2 >/dev/full 2>/dev/null";
+  const int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+}
+
+// A player's bug report: the recording of a seeded bot run plays back to the same game, event for
+// event.
+TEST(Program, ARecordedBotRunReplaysToTheSameTrace) {
+  const std::string dir = TempDir("replay");
+  Result bot = RunGame("", "--headless --bot --seconds 40 --seed 3 --data-dir " + dir +
+                               "/a --record " + dir + "/run.rec --trace " + dir + "/bot.jsonl");
+  ASSERT_EQ(bot.exitCode, 0) << bot.output;
+  Result again = RunGame("", "--headless --seconds 40 --seed 3 --scene 1 --data-dir " + dir +
+                                 "/b --replay " + dir + "/run.rec --trace " + dir + "/replay.jsonl");
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  auto read = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string recorded = read(dir + "/bot.jsonl");
+  EXPECT_GT(std::count(recorded.begin(), recorded.end(), '\n'), 100) << "too short a run";
+  EXPECT_NE(recorded.find("\"enemy_died\""), std::string::npos);
+  EXPECT_TRUE(read(dir + "/replay.jsonl") == recorded) << "the replay played another game";
 }
 
 TEST(Program, MissingFontIsAClearError) {
