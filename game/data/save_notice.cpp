@@ -35,7 +35,8 @@ void SaveNotice::Update() {
       status == SaveStatus::kWaiting && busyFrames_ < kBusyFramesBeforeNotice;
   const std::string line = briefly_busy ? "" : LineFor(status);
   if (label->text != line) label->text = line;
-  GameObject& shown = label->gameObject();
+  // The label sits on its strip; both come and go together.
+  GameObject& shown = label->gameObject().transform().parent()->gameObject();
   if (shown.activeSelf() == line.empty()) shown.SetActive(!line.empty());
 }
 

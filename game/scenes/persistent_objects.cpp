@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/art/ui_style.h"
@@ -27,8 +28,14 @@ void AddPersistentObjects(Runtime& runtime) {
   notice.AddComponent<Canvas>().sortingOrder = 50;
   notice.AddComponent<RectTransform>();
   GameObject& line = runtime.CreateObject("SaveNoticeLine", &notice.transform());
-  line.AddComponent<RectTransform>().Anchor({0.5f, 1}).At({0, -118}).Size({900, 30});
-  Text& text = line.AddComponent<Text>("", 24);
+  line.AddComponent<RectTransform>().Anchor({0.5f, 1}).At({0, -118}).Size({780, 36});
+  // A dark strip keeps the line readable over any title or street.
+  Image& strip = line.AddComponent<Image>();
+  strip.color = Color::Black().WithAlpha(0.6f);
+  strip.raycastTarget = false;
+  GameObject& words = runtime.CreateObject("SaveNoticeText", &line.transform());
+  words.AddComponent<RectTransform>().Stretch();
+  Text& text = words.AddComponent<Text>("", 24);
   text.bold = true;
   text.color = art::UiStyle::kGold;
   text.shadow = Color::Black().WithAlpha(0.7f);

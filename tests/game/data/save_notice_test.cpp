@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 
 const Text* ShownNotice(test::SimWorld& world) {
   GameObject* line = world.rt().Find("SaveNoticeLine");
-  if (!line || !line->activeInHierarchy()) return nullptr;
-  return line->GetComponent<Text>();
+  GameObject* words = world.rt().Find("SaveNoticeText");
+  if (!line || !words || !words->activeInHierarchy()) return nullptr;
+  return words->GetComponent<Text>();
 }
 
 TEST(SaveNoticeTest, AnUnusableSaveIsNamedInTheMenuAndInARun) {
