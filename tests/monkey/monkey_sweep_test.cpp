@@ -32,7 +32,7 @@ TEST_P(MonkeySweepTest, TheSceneSurvivesRandomInput) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MonkeySweepTest,
                          ::testing::Range(0, game::LastGameScene() + 1),
-                         [](const auto& info) { return "Scene" + std::to_string(info.param); });
+                         [](const auto& p) { return "Scene" + std::to_string(p.param); });
 
 }  // namespace
 }  // namespace dash::test

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
                   close(s);
                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // -- A save the game may read but not write ------------------------------------------------------
 
@@ -211,7 +211,7 @@ TEST_P(SqliteStoreFullDiskTest, KeepsTheGamesWritesAndSavesThemWhenSpaceReturns)
 INSTANTIATE_TEST_SUITE_P(Launches, SqliteStoreFullDiskTest,
                          ::testing::Values(FullAtLaunch{"FirstLaunch", false},
                                            FullAtLaunch{"WithASave", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // -- Another program holding the save ------------------------------------------------------------
 

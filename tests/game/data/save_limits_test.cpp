@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NearTheTop{"Coins", "coin", [](DataScript& d) { d.AddCoin(300); }},
                       NearTheTop{"KunaiPack", "kunai", [](DataScript& d) { d.BuyKunai(); }},
                       NearTheTop{"Lives", "life", [](DataScript& d) { d.AddLife(10); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SaveLimitsTest, ImpossibleCountsAreMendedOnLaunchWithOneLine) {
   std::vector<std::string> lines;
