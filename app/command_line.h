@@ -16,11 +16,11 @@ struct CommandLine {
   bool bot = false;   // the bot plays (headless runs print a summary line)
   bool botStrikesOnly = false;
   bool randomMode = false;  // write "randomMode" = 1 to the save before the first scene
-  std::string tracePath;  // one JSON line per game event goes here
-  int fighter = -1;   // start in this fighter's scene (selection id)
-  std::string panel;  // open this menu panel first (screenshots of the menu)
-  std::string recordPath;  // write every input event with its frame here
-  std::string replayPath;  // play a recording back (headless or screenshot runs)
+  std::string tracePath;    // one JSON line per game event goes here
+  int fighter = -1;         // start in this fighter's scene (selection id)
+  std::string panel;        // open this menu panel first (screenshots of the menu)
+  std::string recordPath;   // write every input event with its frame here
+  std::string replayPath;   // play a recording back (headless or screenshot runs)
 
   // The longest run a flag may ask for, in seconds of game time and in frames.
   static constexpr double kMostSeconds = 1e6;

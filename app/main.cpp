@@ -78,7 +78,8 @@ int Run(const std::vector<std::string>& args) {
       std::string why;
       options.dataDir = FreshDataFolder(&why);
       if (options.dataDir.empty()) {
-        std::fprintf(stderr, "dashblade: %s; the bot plays on an in-memory save (or give --data-dir)\n",
+        std::fprintf(stderr,
+                     "dashblade: %s; the bot plays on an in-memory save (or give --data-dir)\n",
                      why.c_str());
         options.memoryStore = true;
       }

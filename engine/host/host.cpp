@@ -108,7 +108,8 @@ int Host::RunHeadless(Runtime& runtime, const AfterFrame& afterFrame) {
 
 std::shared_ptr<FontLibrary> Host::LoadFonts() {
   std::string why;
-  std::shared_ptr<FontLibrary> fonts = FontLibrary::Create(FontSearchPaths::FromEnvironment(), &why);
+  std::shared_ptr<FontLibrary> fonts =
+      FontLibrary::Create(FontSearchPaths::FromEnvironment(), &why);
   if (!fonts) {
     error_ = why;
     return nullptr;

@@ -11,12 +11,18 @@ constexpr const char* kHeader = "# dashblade input 1";
 
 const char* KindWord(Input::EventKind kind) {
   switch (kind) {
-    case Input::EventKind::KeyDown: return "key-down";
-    case Input::EventKind::KeyUp: return "key-up";
-    case Input::EventKind::PointerDown: return "down";
-    case Input::EventKind::PointerUp: return "up";
-    case Input::EventKind::PointerMove: return "move";
-    case Input::EventKind::NextFrame: return "next";
+    case Input::EventKind::KeyDown:
+      return "key-down";
+    case Input::EventKind::KeyUp:
+      return "key-up";
+    case Input::EventKind::PointerDown:
+      return "down";
+    case Input::EventKind::PointerUp:
+      return "up";
+    case Input::EventKind::PointerMove:
+      return "move";
+    case Input::EventKind::NextFrame:
+      return "next";
   }
   return "next";
 }
@@ -52,9 +58,8 @@ bool InputRecorder::Open(const std::string& path, std::string* error) {
 }
 
 void InputRecorder::Attach(Input& input, std::function<uint64_t()> framesRun) {
-  input.SetObservers(
-      [this, framesRun](const Input::Event& e) { Write(Line(framesRun(), e)); },
-      [this, framesRun](int w, int h) { Write(ScreenLine(framesRun(), w, h)); });
+  input.SetObservers([this, framesRun](const Input::Event& e) { Write(Line(framesRun(), e)); },
+                     [this, framesRun](int w, int h) { Write(ScreenLine(framesRun(), w, h)); });
 }
 
 bool InputRecorder::Close(std::string* error) {
@@ -85,8 +90,8 @@ std::string InputRecorder::Line(uint64_t frame, const Input::Event& e) {
 }
 
 std::string InputRecorder::ScreenLine(uint64_t frame, int width, int height) {
-  return std::to_string(frame) + " screen " + std::to_string(width) + " " +
-         std::to_string(height) + "\n";
+  return std::to_string(frame) + " screen " + std::to_string(width) + " " + std::to_string(height) +
+         "\n";
 }
 
 void InputRecorder::Write(const std::string& line) {

@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Values = std::map<std::string, std::optional<std::variant<int32_t, std::string>>, std::less<>>;
+using Values =
+    std::map<std::string, std::optional<std::variant<int32_t, std::string>>, std::less<>>;
 
 constexpr std::string_view kNotKept = "progress will not be kept after the game closes";
 constexpr std::string_view kKeptForLater = "keeping progress in memory until it can be saved";
@@ -122,9 +123,10 @@ std::string ImmutableUri(const fs::path& file) {
 std::optional<Values> ReadValues(const fs::path& file) {
   for (bool immutable : {false, true}) {
     SqliteDatabase::Opening opened =
-        immutable ? SqliteDatabase::Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                         SaveFile::kLaunchBusyTimeoutMs)
-                  : SqliteDatabase::Open(file, SQLITE_OPEN_READONLY, SaveFile::kLaunchBusyTimeoutMs);
+        immutable
+            ? SqliteDatabase::Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                   SaveFile::kLaunchBusyTimeoutMs)
+            : SqliteDatabase::Open(file, SQLITE_OPEN_READONLY, SaveFile::kLaunchBusyTimeoutMs);
     if (!opened.database) continue;
     Values values;
     if (LoadValues(*opened.database, file, values)) return values;
@@ -218,8 +220,8 @@ OpenResult SqliteStore::Open(const fs::path& file) {
 
   SaveFile::Opening opening = SaveFile::OpenExisting(file, SaveFile::kLaunchBusyTimeoutMs);
   if (opening.state == SaveFile::State::kUnavailable) {
-    const std::string unusable =
-        "could not open save file " + file.string() + Because(opening.reason) + "; left it untouched";
+    const std::string unusable = "could not open save file " + file.string() +
+                                 Because(opening.reason) + "; left it untouched";
     std::optional<Values> values = ReadValues(file);
     if (!values) {
       return Detached(file, unusable + ", could not read it either, and " + std::string(kNotKept),
@@ -465,7 +467,8 @@ void SqliteStore::Refused(int code, const std::string& reason, const char* conse
   refusedThisFrame_ = true;
   status_ = Classify(code, file_);
   // One line per new problem, not one per frame that retries.
-  if (reason != lastError_) LogLine("save file " + file_.string() + ": " + reason + "; " + consequence);
+  if (reason != lastError_)
+    LogLine("save file " + file_.string() + ": " + reason + "; " + consequence);
   lastError_ = reason;
 }
 

@@ -71,8 +71,8 @@ class SqliteStore final : public KeyValueStore {
 
   SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection,
               std::map<std::string, StoredValue, std::less<>> values);
-  static OpenResult Detached(const std::filesystem::path& file, std::string warning,
-                             Reopen reopen, SaveStatus status,
+  static OpenResult Detached(const std::filesystem::path& file, std::string warning, Reopen reopen,
+                             SaveStatus status,
                              std::map<std::string, StoredValue, std::less<>> values = {});
 
   void Write(std::string_view key, PendingValue value);

@@ -22,18 +22,18 @@ constexpr int kDefaultUnlockPrice = 30000;
 
 // Unlock prices for ids 1..38, in id order.
 constexpr std::array<int, 38> kUnlockPrices = {
-    0,     1500,  1500,  1500,  1500,                     // 1..5
-    3000,  3000,  3000,  3000,  3000,                     // 6..10
-    5000,  5000,  5000,  5000,  5000,                     // 11..15
-    10000, 10000, 10000, 10000, 10000, 10000,             // 16..21
-    15000, 15000, 15000, 15000, 15000, 15000,             // 22..27
-    20000, 20000, 20000,                                  // 28..30
-    30000, 30000,                                         // 31, 32
-    50000,                                                // 33
-    10000, 10000,                                         // 34, 35
-    20000,                                                // 36
-    30000,                                                // 37
-    50,                                                   // 38
+    0,     1500,  1500,  1500,  1500,          // 1..5
+    3000,  3000,  3000,  3000,  3000,          // 6..10
+    5000,  5000,  5000,  5000,  5000,          // 11..15
+    10000, 10000, 10000, 10000, 10000, 10000,  // 16..21
+    15000, 15000, 15000, 15000, 15000, 15000,  // 22..27
+    20000, 20000, 20000,                       // 28..30
+    30000, 30000,                              // 31, 32
+    50000,                                     // 33
+    10000, 10000,                              // 34, 35
+    20000,                                     // 36
+    30000,                                     // 37
+    50,                                        // 38
 };
 
 int ReadInt(const char* key) { return GameStore().GetInt(key); }
@@ -92,8 +92,8 @@ void DataScript::ClampDamagedCounts() {
     const int fixed = value < low ? low : value > high ? high : value;
     if (fixed == value) return;
     WriteInt(key, fixed);
-    mended += std::string(mended.empty() ? "" : ", ") + key + " " + std::to_string(value) +
-              " -> " + std::to_string(fixed);
+    mended += std::string(mended.empty() ? "" : ", ") + key + " " + std::to_string(value) + " -> " +
+              std::to_string(fixed);
   };
   constexpr int kMost = std::numeric_limits<int>::max();
   for (const char* count : {"coin", "kunai", "life", "itemHealth", "itemMana", "highScore"}) {
@@ -161,11 +161,16 @@ void DataScript::BuyUpgradeHealth() { SaveHealth(GetHealth() + 1); }
 
 int DataScript::GetLifePrice() const {
   switch (GetHealth()) {
-    case 2: return 1000;
-    case 3: return 2000;
-    case 4: return 5000;
-    case 5: return 10000;
-    default: return -1;
+    case 2:
+      return 1000;
+    case 3:
+      return 2000;
+    case 4:
+      return 5000;
+    case 5:
+      return 10000;
+    default:
+      return -1;
   }
 }
 

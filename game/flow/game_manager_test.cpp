@@ -5,10 +5,10 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "game/data/data_script.h"
+#include "game/data/money.h"
 #include "game/fighter/icon_kunai_script.h"
 #include "game/services/admob_manager.h"
 #include "game/services/event_trace.h"
-#include "game/data/money.h"
 #include "game/services/platform.h"
 
 namespace dash::game {
@@ -65,8 +65,11 @@ void GameManagerTest::Update() {
       SaveHighScore();
       Quit();
       break;
-    case GameState::Game: Pause(); break;
-    default: break;
+    case GameState::Game:
+      Pause();
+      break;
+    default:
+      break;
   }
 }
 

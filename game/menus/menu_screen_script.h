@@ -116,8 +116,8 @@ class MenuScreenScript : public Behaviour {
   // Opens a panel by name the way its menu button does: "settings", "select", "shop", "daily",
   // "credits", "howto", "quit", "freecoins". False for an unknown name.
   bool OpenPanel(const std::string& name);
-  static constexpr const char* kPanelNames[] = {"settings", "select", "shop",  "daily",
-                                                 "credits",  "howto",  "quit",  "freecoins"};
+  static constexpr const char* kPanelNames[] = {"settings", "select", "shop", "daily",
+                                                "credits",  "howto",  "quit", "freecoins"};
 
   // The scene index of the first variant of fighter 33.
   static constexpr int kTenrixCaldorScene = 34;

@@ -25,14 +25,16 @@ int LastFighterId() {
 
 // The scene table holds the menu, one scene per fighter, then the tutorial and the variant.
 bool IsGameScene(int index) { return index >= kMenuScene && index <= LastGameScene(); }
-int LastGameScene() { return std::max({kTutorialScene, kSkarnCaldorScene, FighterSceneIndex(LastFighterId())}); }
+int LastGameScene() {
+  return std::max({kTutorialScene, kSkarnCaldorScene, FighterSceneIndex(LastFighterId())});
+}
 
 void InstallGameScenes(Runtime& runtime) {
   runtime.scenes().Set(kMenuScene, "menu", BuildMenuScene);
   runtime.scenes().Set(kTutorialScene, "tutorial", BuildTutorialScene);
   for (const FighterDescription& f : FighterCatalogue()) {
-    int index = f.id == kVariantFighterId && f.variant == 1 ? kSkarnCaldorScene
-                                                             : FighterSceneIndex(f.id);
+    int index =
+        f.id == kVariantFighterId && f.variant == 1 ? kSkarnCaldorScene : FighterSceneIndex(f.id);
     runtime.scenes().Set(index, f.name, [f](Runtime& rt) { BuildFighterScene(rt, f); });
   }
 }

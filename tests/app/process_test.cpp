@@ -51,7 +51,8 @@ TEST(Program, HelpAndBadFlags) {
 }
 
 TEST(Program, NoDisplaySaysSoAndPointsToHeadless) {
-  Result r = RunGame("SDL_VIDEODRIVER=nosuchdriver DISPLAY=", "--demo --data-dir " + TempDir("nodisplay"));
+  Result r =
+      RunGame("SDL_VIDEODRIVER=nosuchdriver DISPLAY=", "--demo --data-dir " + TempDir("nodisplay"));
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
@@ -85,13 +86,11 @@ TEST(Program, FlagsOutOfRangeAreRefusedWithTheRange) {
     const char* args;
     const char* says;
   };
-  for (const Case& c : {Case{"--scene 999", "from 0 to 41"},
-                        Case{"--fighter 999", "from 0 to 38"},
-                        Case{"--fighter 39", "from 0 to 38"},
-                        Case{"--fighter 2147483647", "from 0 to 38"},
-                        Case{"--panel bogus", "settings, select"},
-                        Case{"--seconds 1e12", "at most 1000000"},
-                        Case{"--frames 99999999999", "from 1 to 1000000"}}) {
+  for (const Case& c :
+       {Case{"--scene 999", "from 0 to 41"}, Case{"--fighter 999", "from 0 to 38"},
+        Case{"--fighter 39", "from 0 to 38"}, Case{"--fighter 2147483647", "from 0 to 38"},
+        Case{"--panel bogus", "settings, select"}, Case{"--seconds 1e12", "at most 1000000"},
+        Case{"--frames 99999999999", "from 1 to 1000000"}}) {
     Result r = RunGame("", std::string("--headless --seconds 1 ") + c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
@@ -149,8 +148,9 @@ TEST(Program, ARecordedBotRunReplaysToTheSameTrace) {
   Result bot = RunGame("", "--headless --bot --seconds 40 --seed 3 --data-dir " + dir +
                                "/a --record " + dir + "/run.rec --trace " + dir + "/bot.jsonl");
   ASSERT_EQ(bot.exitCode, 0) << bot.output;
-  Result again = RunGame("", "--headless --seconds 40 --seed 3 --scene 1 --data-dir " + dir +
-                                 "/b --replay " + dir + "/run.rec --trace " + dir + "/replay.jsonl");
+  Result again =
+      RunGame("", "--headless --seconds 40 --seed 3 --scene 1 --data-dir " + dir + "/b --replay " +
+                      dir + "/run.rec --trace " + dir + "/replay.jsonl");
   ASSERT_EQ(again.exitCode, 0) << again.output;
   auto read = [](const std::string& path) {
     std::ifstream in(path);

@@ -15,10 +15,14 @@ int main(int argc, char** argv) {
   std::filesystem::path out = std::filesystem::temp_directory_path() / "dash-monkey-soak";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
-    if (flag == "--frames") frames = std::strtoull(argv[i + 1], nullptr, 10);
-    else if (flag == "--first-seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
-    else if (flag == "--seed-step") step = std::strtoull(argv[i + 1], nullptr, 10);
-    else if (flag == "--out") out = argv[i + 1];
+    if (flag == "--frames")
+      frames = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (flag == "--first-seed")
+      seed = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (flag == "--seed-step")
+      step = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (flag == "--out")
+      out = argv[i + 1];
   }
   constexpr int kSegments = 20, kSegmentFrames = 600;
   const int scenes = dash::game::LastGameScene() + 1;

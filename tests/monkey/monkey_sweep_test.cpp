@@ -16,8 +16,8 @@ class MonkeySweepTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(MonkeySweepTest, TheSceneSurvivesRandomInput) {
   const int scene = GetParam();
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("dash-monkey-sweep-" + std::to_string(scene));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("dash-monkey-sweep-" + std::to_string(scene));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   Monkey monkey({.seed = static_cast<uint64_t>(1000 + scene),
@@ -30,8 +30,7 @@ TEST_P(MonkeySweepTest, TheSceneSurvivesRandomInput) {
   if (failures.empty()) std::filesystem::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, MonkeySweepTest,
-                         ::testing::Range(0, game::LastGameScene() + 1),
+INSTANTIATE_TEST_SUITE_P(Scenes, MonkeySweepTest, ::testing::Range(0, game::LastGameScene() + 1),
                          [](const auto& p) { return "Scene" + std::to_string(p.param); });
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_state.h"
 #include "game/flow/game_manager_test.h"
+#include "game/flow/game_state.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/scenes/game_scenes.h"
 #include "tests/support/sim_world.h"
@@ -27,9 +27,9 @@ namespace {
 // The keys whose values must survive a quit and a relaunch exactly.
 std::map<std::string, std::string> Snapshot(const KeyValueStore& store) {
   std::map<std::string, std::string> values;
-  for (const char* key : {"coin", "kunai", "life", "health", "itemHealth", "itemMana", "highScore",
-                          "currentId", "randomMode", "soundOn", "musicOn", "dailyReward",
-                          "currentDayReward", "hasPlayTutorial"}) {
+  for (const char* key :
+       {"coin", "kunai", "life", "health", "itemHealth", "itemMana", "highScore", "currentId",
+        "randomMode", "soundOn", "musicOn", "dailyReward", "currentDayReward", "hasPlayTutorial"}) {
     values[key] = std::to_string(store.GetInt(key));
   }
   for (int id = 0; id < 40; ++id) values[std::to_string(id)] = store.GetString(std::to_string(id));
@@ -77,8 +77,13 @@ void Monkey::Launch(int scene) {
   width_ = 1280;
   height_ = 720;
   bridge_ = std::make_unique<SdlInputBridge>(
-      rt.input(), [](float x, float y) { return ViewportPoint{x, y, true}; },
-      [this] { return Viewport{0, 0, width_, height_}; });
+      rt.input(),
+      [](float x, float y) {
+        return ViewportPoint{x, y, true};
+      },
+      [this] {
+        return Viewport{0, 0, width_, height_};
+      });
   rt.input().SetObservers(
       [this](const Input::Event& e) {
         recording_ += InputRecorder::Line(world_->rt().frameCount() - segmentStart_, e);
@@ -106,7 +111,8 @@ void Monkey::Relaunch() {
   const auto after = Snapshot(*store_);
   for (const auto& [key, value] : before) {
     if (after.at(key) != value) {
-      relaunchProblem_ = "save changed over a relaunch: " + key + " " + value + " -> " + after.at(key);
+      relaunchProblem_ =
+          "save changed over a relaunch: " + key + " " + value + " -> " + after.at(key);
     }
   }
 }
@@ -175,7 +181,8 @@ void Monkey::RandomInput() {
       }
     });
     if (buttons.empty()) return;
-    const Vec2 at = buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
+    const Vec2 at =
+        buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
     // The bridge takes output pixels from the top; the interface counts from the bottom.
     mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(at.x), height_ - static_cast<int>(at.y));
     heldFrames_ = 1;
@@ -209,15 +216,16 @@ void Monkey::RandomInput() {
     world_->render->Resize(width_, height_);
     world_->rt().input().SetScreenSize(width_, height_);
   } else if (roll < 142) {  // desktop keys: strikes, reload, kit keys
-    static constexpr SDL_Keycode kKeys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_r, SDLK_t, SDLK_SPACE,
-                                            SDLK_s, SDLK_z, SDLK_ESCAPE};
+    static constexpr SDL_Keycode kKeys[] = {SDLK_LEFT,  SDLK_RIGHT, SDLK_r, SDLK_t,
+                                            SDLK_SPACE, SDLK_s,     SDLK_z, SDLK_ESCAPE};
     key(kKeys[random_.Range(0, 8)]);
   }
 }
 
 void Monkey::Fail(std::vector<std::string>& failures, int segment, const std::string& what) {
-  std::string line = "seed " + std::to_string(options_.seed) + " segment " + std::to_string(segment) +
-                     " scene " + std::to_string(world_->rt().activeSceneIndex()) + ": " + what;
+  std::string line = "seed " + std::to_string(options_.seed) + " segment " +
+                     std::to_string(segment) + " scene " +
+                     std::to_string(world_->rt().activeSceneIndex()) + ": " + what;
   if (!options_.recordings.empty()) {
     const auto file = options_.recordings / ("monkey-" + std::to_string(options_.seed) + "-" +
                                              std::to_string(segment) + ".rec");
@@ -263,7 +271,8 @@ void Monkey::CheckPanelsClose(std::vector<std::string>& failures) {
     Button* closer = nullptr;
     world_->rt().ForEachActiveComponent([&](Behaviour& c) {
       auto* b = dynamic_cast<Button*>(&c);
-      if (b && b->interactable && StartsWithAny(b->gameObject().name(), {"Close", "No", "Ok", "Back", "Day"})) {
+      if (b && b->interactable &&
+          StartsWithAny(b->gameObject().name(), {"Close", "No", "Ok", "Back", "Day"})) {
         closer = b;
       }
     });
@@ -332,8 +341,9 @@ std::vector<std::string> Monkey::Play(int scene, int segments) {
       if (active != loadedScene_) {
         loadedScene_ = active;
         if (Time::timeScale() != 1) {
-          Fail(failures, segment, "time scale " + std::to_string(Time::timeScale()) +
-                                      " after loading scene " + std::to_string(active));
+          Fail(failures, segment,
+               "time scale " + std::to_string(Time::timeScale()) + " after loading scene " +
+                   std::to_string(active));
         }
       }
     }

@@ -11,7 +11,7 @@
 namespace dash {
 class KeyValueStore;
 class SdlInputBridge;
-}
+}  // namespace dash
 
 namespace dash::test {
 

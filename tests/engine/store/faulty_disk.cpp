@@ -68,10 +68,25 @@ int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
   return Inner(f)->pMethods->xUnfetch(Inner(f), at, p);
 }
 
-const sqlite3_io_methods kMethods = {
-    3,           Close,     Read,    Write,    Truncate,       Sync,   FileSize,
-    Lock,        Unlock,    CheckReservedLock, FileControl,    SectorSize,
-    DeviceCharacteristics,  ShmMap,  ShmLock,  ShmBarrier,     ShmUnmap, Fetch, Unfetch};
+const sqlite3_io_methods kMethods = {3,
+                                     Close,
+                                     Read,
+                                     Write,
+                                     Truncate,
+                                     Sync,
+                                     FileSize,
+                                     Lock,
+                                     Unlock,
+                                     CheckReservedLock,
+                                     FileControl,
+                                     SectorSize,
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
+                                     Fetch,
+                                     Unfetch};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
   auto* file = reinterpret_cast<File*>(f);
@@ -82,7 +97,9 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
 }
 
 // The unix layer reads its own settings from its own struct: every call goes to it.
-int Delete(sqlite3_vfs*, const char* name, int syncDir) { return real->xDelete(real, name, syncDir); }
+int Delete(sqlite3_vfs*, const char* name, int syncDir) {
+  return real->xDelete(real, name, syncDir);
+}
 int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
   return real->xAccess(real, name, flags, out);
 }
@@ -99,7 +116,9 @@ int Randomness(sqlite3_vfs*, int n, char* out) { return real->xRandomness(real, 
 int Sleep(sqlite3_vfs*, int us) { return real->xSleep(real, us); }
 int CurrentTime(sqlite3_vfs*, double* out) { return real->xCurrentTime(real, out); }
 int GetLastError(sqlite3_vfs*, int n, char* out) { return real->xGetLastError(real, n, out); }
-int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return real->xCurrentTimeInt64(real, out); }
+int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
+  return real->xCurrentTimeInt64(real, out);
+}
 
 }  // namespace
 

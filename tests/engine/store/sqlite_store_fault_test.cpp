@@ -65,9 +65,8 @@ TEST_P(SqliteStoreOddFileTest, IsRefusedAtOnceAndTheGamePlaysOnInMemory) {
   alarm(0);
   EXPECT_FALSE(opened.persistent);
   EXPECT_EQ(opened.store->status(), SaveStatus::kInMemory);
-  EXPECT_EQ(opened.warning.rfind("could not open save file " + file.string() + " (" +
-                                     odd_path.string() + " is ",
-                                 0),
+  EXPECT_EQ(opened.warning.rfind(
+                "could not open save file " + file.string() + " (" + odd_path.string() + " is ", 0),
             0u)
       << opened.warning;
   EXPECT_NE(opened.warning.find("not a regular file"), std::string::npos) << opened.warning;
@@ -83,26 +82,27 @@ void MakeFifo(const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); 
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqliteStoreOddFileTest,
-    ::testing::Values(
-        OddFile{"Fifo", "save.db", MakeFifo},
-        OddFile{"FifoAsTheLog", "save.db-wal", MakeFifo},
-        OddFile{"FifoAsTheIndex", "save.db-shm", MakeFifo},
-        OddFile{"LinkToAFifo", "save.db",
-                [](const fs::path& path) {
-                  MakeFifo(path.parent_path() / "pipe");
-                  fs::create_symlink(path.parent_path() / "pipe", path);
-                }},
-        OddFile{"LinkToADevice", "save.db",
-                [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
-        OddFile{"Socket", "save.db",
-                [](const fs::path& path) {
-                  const int s = socket(AF_UNIX, SOCK_STREAM, 0);
-                  sockaddr_un address{};
-                  address.sun_family = AF_UNIX;
-                  path.string().copy(address.sun_path, sizeof address.sun_path - 1);
-                  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-                  close(s);
-                }}),
+    ::testing::Values(OddFile{"Fifo", "save.db", MakeFifo},
+                      OddFile{"FifoAsTheLog", "save.db-wal", MakeFifo},
+                      OddFile{"FifoAsTheIndex", "save.db-shm", MakeFifo},
+                      OddFile{"LinkToAFifo", "save.db",
+                              [](const fs::path& path) {
+                                MakeFifo(path.parent_path() / "pipe");
+                                fs::create_symlink(path.parent_path() / "pipe", path);
+                              }},
+                      OddFile{"LinkToADevice", "save.db",
+                              [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
+                      OddFile{"Socket", "save.db",
+                              [](const fs::path& path) {
+                                const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+                                sockaddr_un address{};
+                                address.sun_family = AF_UNIX;
+                                path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+                                ASSERT_EQ(
+                                    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address),
+                                    0);
+                                close(s);
+                              }}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // -- A save the game may read but not write ------------------------------------------------------
@@ -116,7 +116,8 @@ std::string WithoutRoot(const std::function<std::string()>& check) {
   const pid_t child = fork();
   if (child == 0) {
     close(report[0]);
-    std::string result = (setgid(65534) == 0 && setuid(65534) == 0) ? check() : "could not drop root";
+    std::string result =
+        (setgid(65534) == 0 && setuid(65534) == 0) ? check() : "could not drop root";
     if (result.empty()) result = "ok";
     (void)!write(report[1], result.data(), result.size());
     _exit(0);
