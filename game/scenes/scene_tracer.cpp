@@ -9,8 +9,10 @@ namespace dash::game {
 void SceneTracer::Awake() {
   int index = runtime().activeSceneIndex();
   const std::string& name = runtime().scenes().Has(index) ? runtime().scenes().name(index) : "";
-  EventTrace::Emit("scene_loaded", {{"index", index}, {"name", name}});
   lastTimeScale_ = Time::timeScale();
+  // The scale a scene starts at: a change made in the frame of the load shows nowhere else.
+  EventTrace::Emit("scene_loaded",
+                   {{"index", index}, {"name", name}, {"time_scale", lastTimeScale_}});
 }
 
 void SceneTracer::Update() {

@@ -13,63 +13,14 @@
 #include "game/scenes/game_scenes.h"
 #include "game/services/event_trace.h"
 #include "game/waves/spawner.h"
-#include "tests/support/sim_world.h"
+#include "tests/support/bot_run.h"
 
 namespace dash::game {
 namespace {
 
-int Field(const std::string& line, const std::string& key) {
-  std::string k = "\"" + key + "\":";
-  size_t at = line.find(k);
-  return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + k.size());
-}
-bool Is(const std::string& line, const std::string& event) {
-  return line.find("\"event\":\"" + event + "\"") != std::string::npos;
-}
-
-// Plays `seconds` of game time with the bot and keeps the trace.
-struct BotRun {
-  test::SimWorld world;
-  BotPlayer bot;
-  std::vector<std::string> trace;
-
-  explicit BotRun(uint64_t seed, BotPlayer::Options options = {}, bool randomMode = false,
-                  int startLevel = 0)
-      : world(seed), bot(options) {
-    if (randomMode) world.store->SetInt("randomMode", 1);
-    // The game state outlives scenes and runtimes, as in the app; each run starts from scratch.
-    GameManager::Instance()->gameState = GameState::NullState;
-    EventTrace::SetSink([this](const std::string& line) {
-      trace.push_back(line);
-      bot.OnEvent(line);
-    });
-    InstallGameScenes(world.rt());
-    world.Load(FighterSceneIndex(0));
-    if (startLevel > 0) Spawner::instance->waveInfo.currentLevel = startLevel;
-  }
-  ~BotRun() { EventTrace::SetSink({}); }
-
-  void Play(float seconds) {
-    int frames = static_cast<int>(seconds * 60);
-    for (int i = 0; i < frames; ++i) {
-      world.Step(1);
-      bot.Think(world.rt());
-    }
-  }
-  // Everything scored in the time played: every finished run's score and the running one's.
-  int ScoreEarned() const {
-    int total = GameManagerTest::instance ? GameManagerTest::instance->score : 0;
-    for (const auto& l : trace) {
-      if (Is(l, "run_over")) total += Field(l, "score");
-    }
-    return total;
-  }
-  int Count(const std::string& event) const {
-    int n = 0;
-    for (const auto& l : trace) n += Is(l, event) ? 1 : 0;
-    return n;
-  }
-};
+using test::BotRun;
+constexpr auto Field = &BotRun::Field;
+constexpr auto Is = &BotRun::Is;
 
 TEST(BotRun, TwoMinutesAdvanceLevelsCountEveryKillOnceAndSaveWhatWasEarned) {
   BotRun run(1);
