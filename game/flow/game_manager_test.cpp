@@ -36,6 +36,9 @@ void GameManagerTest::Awake() {
   GM = GameManager::Instance();
   SetState(GameState::Game);
   currentCoin = 0;
+  // Every run starts at full speed: a slow motion or a pause cut short by the last run's end
+  // (a death inside a technique's slowed clip, a pause left by a reload) must not carry over.
+  Time::SetTimeScale(1);
   // The interface keeps animating while the game is paused (time scale 0).
   if (uiAnimator) uiAnimator->set_unscaledTime(true);
 }
