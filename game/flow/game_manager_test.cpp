@@ -7,6 +7,7 @@
 #include "game/data/data_script.h"
 #include "game/data/money.h"
 #include "game/fighter/icon_kunai_script.h"
+#include "game/fighter/run_over.h"
 #include "game/services/admob_manager.h"
 #include "game/services/event_trace.h"
 #include "game/services/platform.h"
@@ -113,6 +114,8 @@ void GameManagerTest::SaveScore() {
 }
 
 void GameManagerTest::Pause() {
+  // A fallen fighter's run only waits for its panels.
+  if (RunIsOver()) return;
   SetState(GameState::Paused);
   if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner();
   Time::SetTimeScale(0);

@@ -1,7 +1,10 @@
 #include "game/flow/game_over_script.h"
 
-#include "game/enemies/abstract_enemy.h"
-#include "game/flow/game_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/view/renderer.h"
+#include "game/fighter/run_over.h"
 #include "game/waves/spawner.h"
 
 namespace dash::game {
@@ -9,11 +12,26 @@ namespace dash::game {
 void GameOverScript::Start() { animator = GetComponent<Animator>(); }
 
 void GameOverScript::Update() {
-  GameState state = GameManager::Instance()->gameState;
-  if (state != GameState::GameOver && state != GameState::Continue) return;
-  if (AbstractEnemy* enemy = GetComponent<AbstractEnemy>()) enemy->set_enabled(false);
-  if (animator) animator->set_enabled(false);
+  if (frozen_ || !RunIsOver()) return;
+  frozen_ = true;
+  Freeze(gameObject());
   if (Spawner::instance && Spawner::instance->enabled()) Spawner::instance->set_enabled(false);
+}
+
+void GameOverScript::Freeze(GameObject& object) {
+  for (const auto& component : object.components()) {
+    Behaviour& b = *component;
+    if (&b == this || dynamic_cast<Renderer*>(&b) || dynamic_cast<Collider2D*>(&b)) continue;
+    if (auto* body = dynamic_cast<Rigidbody2D*>(&b)) {
+      body->set_velocity({});
+      body->set_isKinematic(true);
+      continue;
+    }
+    // A routine goes on for a switched-off component: a teleport or a blow waiting on a timer.
+    b.StopAllRoutines();
+    b.set_enabled(false);
+  }
+  for (Transform* child : object.transform().children()) Freeze(child->gameObject());
 }
 
 }  // namespace dash::game

@@ -21,6 +21,7 @@
 #include "game/scenes/game_layers.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/street_layout.h"
+#include "game/flow/game_over_script.h"
 
 namespace dash::game {
 namespace {
@@ -86,6 +87,7 @@ BombirdEnemy& AddBird(GameObject& root, const BirdTuning& t) {
   drop.percentMana = 0.65f;
   drop.coinValue = 5;
   root.AddComponent<AutoDestroyScript>();
+  root.AddComponent<GameOverScript>();
   return bird;
 }
 
@@ -131,6 +133,7 @@ Prefab FlyingBomb() {
             root.AddComponent<BomBirdHealth>().nameState = "Explosion";
             root.AddComponent<BomBirdDetectorCollision>().pointStartRay = &front.transform();
             root.AddComponent<ComponentEnemy>();
+            root.AddComponent<GameOverScript>();
           }};
 }
 
@@ -149,6 +152,7 @@ Prefab VenkoThrownBomb() {
             root.AddComponent<BombBirdOfVenko>().nameState = "Explosion";
             root.AddComponent<BomBirdFromVenkoDetector>().pointStartRay = &front.transform();
             root.AddComponent<BombBirdChecker>();
+            root.AddComponent<GameOverScript>();
           }};
 }
 

@@ -34,6 +34,7 @@
 #include "game/scenes/bird_templates.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/kits/kit_objects.h"
+#include "game/flow/game_over_script.h"
 
 namespace dash::game {
 namespace {
@@ -76,6 +77,7 @@ Kind& AddBoss(GameObject& root, AnimatorController& c) {
 void Finish(GameObject& root, EnemyKindLook look, AnimatorController c) {
   root.AddComponent<Animator>(std::move(c).Share());
   art::MakeKindRig(root, look);
+  root.AddComponent<GameOverScript>();
 }
 
 Prefab AstrelArrowShot() {
@@ -87,6 +89,7 @@ Prefab AstrelArrowShot() {
             root.AddComponent<Animator>(std::move(c).Share());
             root.AddComponent<art::AstrelArrowArt>();
             root.AddComponent<AstrelArrow>().moveSpeed = 9;
+            root.AddComponent<GameOverScript>();
           }};
 }
 
@@ -104,6 +107,7 @@ Prefab FallingGate() {
                                                             &root.transform());
             impact.SetActive(false);
             gate.effect = &impact;
+            root.AddComponent<GameOverScript>();
           }};
 }
 
@@ -118,6 +122,7 @@ Prefab FyrdHalf(bool left) {
             root.AddComponent<art::FyrdHalfArt>().left = left;
             auto& half = root.AddComponent<Half>();
             if constexpr (std::is_same_v<Half, FyrdLeft>) half.gate = FallingGate();
+            root.AddComponent<GameOverScript>();
           }};
 }
 

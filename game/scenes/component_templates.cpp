@@ -23,6 +23,7 @@
 #include "game/items/drop_item.h"
 #include "game/scenes/bird_templates.h"
 #include "game/scenes/kits/kit_objects.h"
+#include "game/flow/game_over_script.h"
 
 namespace dash::game {
 namespace {
@@ -69,6 +70,7 @@ void DropOntoTheStreet(const ComponentEnemyParts& parts) {
 void Finish(GameObject& root, EnemyKindLook kind, AnimatorController controller) {
   root.AddComponent<Animator>(std::move(controller).Share());
   art::MakeKindRig(root, kind);
+  root.AddComponent<GameOverScript>();
 }
 
 // An entrance from above or from smoke: sight and walk wait for the entrance clip's end.

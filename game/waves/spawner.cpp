@@ -10,6 +10,7 @@
 #include "game/data/data_script.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/detector_collision.h"
+#include "game/fighter/run_over.h"
 #include "game/services/admob_manager.h"
 #include "game/services/event_trace.h"
 #include "game/services/platform.h"
@@ -56,6 +57,8 @@ void Spawner::Start() {
 }
 
 void Spawner::Update() {
+  // Nothing comes once the fighter is down, even with no enemy left to stop the spawner.
+  if (RunIsOver()) return;
   if (spawnCooldown > 0) {
     spawnCooldown -= Time::deltaTime() * rate;
   } else if (counter < enemyInWaveInCurrentLevel) {
@@ -65,7 +68,9 @@ void Spawner::Update() {
 
 void Spawner::KillEnemy() {
   ++numberEnemyKilled;
-  if (numberEnemyKilled == enemyInWaveInCurrentLevel) NextLevel();
+  // A technique still flying after the fighter's fall may finish a wave: the next level waits for
+  // the next run.
+  if (numberEnemyKilled == enemyInWaveInCurrentLevel && !RunIsOver()) NextLevel();
 }
 
 void Spawner::NextLevel() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/view/render_system.h"
 #include "game/bot/bot_player.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
@@ -45,6 +46,9 @@ struct BotRun {
     if (startLevel > 0) game::Spawner::instance->waveInfo.currentLevel = startLevel;
   }
   ~BotRun() { game::EventTrace::SetSink({}); }
+
+  // Plays on without drawing, as the headless app does: the same run, many times faster.
+  void SkipDrawing() { world.rt().System<RenderSystem>().SetBackend(nullptr); }
 
   void Play(float seconds) {
     const int frames = static_cast<int>(seconds * 60);

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "game/fighter/health.h"
+#include "game/flow/game_manager.h"
+#include "game/scenes/game_scenes.h"
 #include "game/skills/abstract_button_skill.h"
 #include "game/skills/controller_use_skill.h"
+#include "game/waves/spawner.h"
 #include "tests/support/fighter_run.h"
 
 namespace dash::game {
@@ -36,6 +40,55 @@ TEST(RunEnd, TheNextRunStartsAtFullSpeedAfterADeathInsideASlowMotion) {
     ASSERT_TRUE(run.StepUntil([&] { return run.Count("scene_loaded") > loads; }, 1));
     run.world.Step(10);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  }
+}
+
+// The fighter falls in a busy street; for the second before the panels and the whole continue
+// offer, the street holds still: nothing is created, no level starts, no enemy moves.
+TEST(RunEnd, TheStreetHoldsStillFromTheFallThroughTheContinueOffer) {
+  struct Case {
+    const char* street;
+    bool randomMode;
+    int level;
+  };
+  for (const Case& c : {Case{"assembled enemies", false, 13}, Case{"walkers", false, 3},
+                        Case{"random mode, before a boss level", true, 7}}) {
+    SCOPED_TRACE(c.street);
+    FighterRun run(0, 5);
+    run.world.store->SetInt("randomMode", c.randomMode ? 1 : 0);
+    run.world.store->SetInt("life", 1);
+    Spawner::instance->waveInfo.currentLevel = c.level;
+    run.world.Load(FighterSceneIndex(0));
+    Spawner::instance->waveInfo.currentLevel = c.level;
+    // Protected while the street fills up.
+    Health::Instance->canGetHit = false;
+    Health::Instance->invisibleTime = 1000;
+    ASSERT_TRUE(run.StepUntil(
+        [&] { return run.world.rt().FindGameObjectsWithTag("Enemy").size() >= 3; }, 20));
+    run.world.Step(20);
+    run.KillFighter();
+    const size_t fell = run.trace.size();
+    run.world.Step(2);
+    std::vector<std::pair<GameObject*, Vec3>> standing;
+    for (GameObject* e : run.world.rt().FindGameObjectsWithTag("Enemy")) {
+      standing.push_back({e, e->transform().position()});
+    }
+    ASSERT_FALSE(standing.empty());
+    run.world.Seconds(6);
+    ASSERT_NE(run.world.rt().Find("ContinuePanel"), nullptr);
+    EXPECT_EQ(run.state(), GameState::Continue);
+    for (size_t i = fell; i < run.trace.size(); ++i) {
+      const std::string& l = run.trace[i];
+      for (const char* never : {"enemy_created", "level_started", "boss_encounter", "fighter_hit",
+                                "\"to\":\"Game\"", "\"to\":\"Boss\""}) {
+        EXPECT_EQ(l.find(never), std::string::npos) << l;
+      }
+    }
+    for (auto& [enemy, at] : standing) {
+      const Vec3 now = enemy->transform().position();
+      EXPECT_NEAR(now.x, at.x, 1e-3f) << enemy->name();
+      EXPECT_NEAR(now.y, at.y, 1e-3f) << enemy->name();
+    }
   }
 }
 

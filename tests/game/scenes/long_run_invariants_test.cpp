@@ -41,6 +41,7 @@ class LongRunInvariants : public ::testing::TestWithParam<LongRun> {};
 TEST_P(LongRunInvariants, TenMinutesStaySound) {
   const LongRun c = GetParam();
   test::BotRun run(static_cast<uint64_t>(c.seed), {}, c.randomMode, 0, c.fighter);
+  run.SkipDrawing();
   run.Play(kRunSeconds);
   const test::RunInvariantReport report =
       test::RunInvariants([&](int level) { return IsBossLevel(c.randomMode, level); })
