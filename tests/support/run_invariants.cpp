@@ -64,11 +64,14 @@ RunInvariantReport RunInvariants::Check(const std::vector<std::string>& trace) c
                         state == "Continue" || state == "GameOver";
     if (exempt || wasQuietExempt) {
       lastActivity = frame;
-    } else if (frame - lastActivity > kQuietLimitFrames) {
-      fault(frame, "no kill or spawn for " + std::to_string((frame - lastActivity) / 60) + " s");
-      lastActivity = frame;
+    } else {
+      const int quiet = frame - lastActivity;
+      report.longestQuietFrames = std::max(report.longestQuietFrames, quiet);
+      if (quiet > kQuietLimitFrames) {
+        fault(frame, "no kill or spawn for " + std::to_string(quiet / 60) + " s");
+        lastActivity = frame;
+      }
     }
-    if (!exempt) report.longestQuietFrames = std::max(report.longestQuietFrames, frame - lastActivity);
     wasQuietExempt = exempt;
 
     if (event == "scene_loaded") {
