@@ -10,6 +10,7 @@
 #include "game/bosses/controller_panel_holder.h"
 #include "game/bosses/move_list_holder.h"
 #include "game/fighter/attack_script.h"
+#include "game/fighter/run_over.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
 #include "game/services/event_trace.h"
@@ -58,7 +59,15 @@ void MoveListController::OnEnable() {
                     {"seconds", allowed}});
 }
 
-void MoveListController::Update() { Press(); }
+void MoveListController::Update() {
+  // The fighter fell during the duel: the arrows go, and the panels that come take the taps.
+  if (RunIsOver()) {
+    canPress = false;
+    ChangeToNormal();
+    return;
+  }
+  Press();
+}
 
 void MoveListController::OnDisable() { SetState(false); }
 
@@ -78,7 +87,8 @@ void MoveListController::Press() {
   const Vec2 pointer = input.mousePosition();
   // The bottom fifth of the screen belongs to the buttons.
   if (pointer.y <= static_cast<float>(input.screenHeight() / 5)) return;
-  if (GameManager::Instance()->gameState == GameState::Paused) return;
+  // Only the duel's own taps: not one meant for the pause panel or any other panel on top.
+  if (GameManager::Instance()->gameState != GameState::Boss) return;
   const float middle = static_cast<float>(input.screenWidth() / 2);
   if (pointer.x > middle) TapSide("right");
   if (pointer.x < middle) TapSide("left");
@@ -197,7 +207,7 @@ void MoveListController::SetState(bool boss) {
   GameManager& gm = RunGameManager();
   if (boss) {
     gm.SetGameState(GameState::Boss);
-  } else if (gm.gameState == GameState::Boss) {
+  } else if (gm.gameState == GameState::Boss && !RunIsOver()) {
     // A run that ended (or was paused) meanwhile keeps its own state.
     gm.SetGameState(GameState::Game);
   }

@@ -1,6 +1,7 @@
 #include "game/bosses/move_list_holder.h"
 
 #include "engine/core/game_object.h"
+#include "game/fighter/run_over.h"
 
 namespace dash::game {
 
@@ -14,7 +15,8 @@ const MessageTable& MoveListHolder::Messages() {
 void MoveListHolder::Start() { instance = this; }
 
 void MoveListHolder::ShowMoveList() {
-  if (!controller) return;
+  // A boss that reaches a fallen fighter finds no duel to open.
+  if (!controller || RunIsOver()) return;
   // Each encounter starts on activation; a panel still up from the last one is started afresh.
   if (controller->activeSelf()) controller->SetActive(false);
   controller->SetActive(true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "game/bosses/move_list_controller.h"
 #include "game/fighter/health.h"
 #include "game/flow/game_manager.h"
 #include "game/scenes/game_scenes.h"
@@ -89,6 +90,60 @@ TEST(RunEnd, TheStreetHoldsStillFromTheFallThroughTheContinueOffer) {
       EXPECT_NEAR(now.x, at.x, 1e-3f) << enemy->name();
       EXPECT_NEAR(now.y, at.y, 1e-3f) << enemy->name();
     }
+  }
+}
+
+// A boss level in the fighter's own scene: the boss walks in and the arrows come up.
+struct BossLevelRun : FighterRun {
+  BossLevelRun() {
+    Spawner::instance->waveInfo.currentLevel = 16;
+    world.Load(FighterSceneIndex(0));
+    Spawner::instance->waveInfo.currentLevel = 16;
+  }
+  MoveListController* Arrows() {
+    MoveListController* m = MoveListController::instance.get();
+    return m && m->gameObject().activeInHierarchy() ? m : nullptr;
+  }
+  bool Traced(const std::string& what) const {
+    for (const auto& l : trace) {
+      if (l.find(what) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST(RunEnd, ABossThatReachesAFallenFighterOpensNoDuel) {
+  BossLevelRun run;
+  ASSERT_TRUE(run.StepUntil([&] { return run.Count("enemy_created") > 0; }, 5));
+  run.KillFighter();
+  run.world.Seconds(8);
+  EXPECT_EQ(run.Count("boss_encounter"), 0);
+  EXPECT_EQ(run.Arrows(), nullptr);
+  EXPECT_FALSE(run.Traced("\"to\":\"Boss\""));
+  ASSERT_NE(run.world.rt().Find("ContinuePanel"), nullptr);
+}
+
+TEST(RunEnd, AFallDuringTheDuelClosesTheArrowsAndTheirTapsGoToThePanels) {
+  BossLevelRun run;
+  ASSERT_TRUE(run.StepUntil([&] { return run.Arrows() && run.Arrows()->canPress; }, 12));
+  run.KillFighter();
+  ASSERT_TRUE(run.Click("No", 4));
+  run.world.Step(2);
+  EXPECT_EQ(run.Count("boss_tap"), 0);
+  EXPECT_EQ(run.Arrows(), nullptr);
+  EXPECT_EQ(run.state(), GameState::GameOver);
+  // The back key at the game-over panel quits to the menu, at full speed.
+  run.world.Press(Key::Escape);
+  run.world.Step(2);
+  EXPECT_EQ(run.world.rt().activeSceneIndex(), 0);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  for (size_t i = 0; i < run.trace.size(); ++i) {
+    if (run.trace[i].find("fighter_died") == std::string::npos) continue;
+    for (size_t j = i; j < run.trace.size(); ++j) {
+      EXPECT_EQ(run.trace[j].find("\"to\":\"Game\""), std::string::npos) << run.trace[j];
+      EXPECT_EQ(run.trace[j].find("\"to\":\"Paused\""), std::string::npos) << run.trace[j];
+    }
+    break;
   }
 }
 
