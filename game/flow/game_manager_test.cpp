@@ -115,7 +115,9 @@ void GameManagerTest::SaveScore() {
 
 void GameManagerTest::Pause() {
   // A fallen fighter's run only waits for its panels.
-  if (RunIsOver()) return;
+  if (RunIsOver() || GM->gameState == GameState::Paused) return;
+  // The pause button stays up through a boss duel: resuming must give the duel back.
+  pausedFrom_ = GM->gameState;
   SetState(GameState::Paused);
   if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner();
   Time::SetTimeScale(0);
@@ -126,7 +128,7 @@ void GameManagerTest::Pause() {
 
 void GameManagerTest::Resume() {
   if (AdmobManager::Instance) AdmobManager::Instance->HideBanner();
-  SetState(GameState::Game);
+  SetState(GM->gameState == GameState::Paused ? pausedFrom_ : GM->gameState);
   Time::SetTimeScale(1);
   // A fighter whose world was slowed when the pause came puts its slow time back.
   if (GameObject* player = runtime().FindWithTag("Player")) player->SendMessage("ResumeWhenVeyl");

@@ -60,6 +60,8 @@ class GameManagerTest : public Behaviour {
  private:
   void SetState(GameState state);
   void WriteScoreLabel();
+
+  GameState pausedFrom_ = GameState::Game;
 };
 
 }  // namespace dash::game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "game/bosses/arrow_script.h"
 #include "game/bosses/move_list_controller.h"
 #include "game/fighter/health.h"
 #include "game/flow/game_manager.h"
@@ -145,6 +146,24 @@ TEST(RunEnd, AFallDuringTheDuelClosesTheArrowsAndTheirTapsGoToThePanels) {
     }
     break;
   }
+}
+
+// The pause button stays up through the duel; resuming gives the duel back, arrows and all.
+TEST(RunEnd, APauseDuringTheDuelResumesTheDuel) {
+  BossLevelRun run;
+  ASSERT_TRUE(run.StepUntil([&] { return run.Arrows() && run.Arrows()->canPress; }, 12));
+  ASSERT_TRUE(run.Click("Pause", 1));
+  EXPECT_EQ(run.state(), GameState::Paused);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+  ASSERT_TRUE(run.Click("Resume", 1));
+  EXPECT_EQ(run.state(), GameState::Boss);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  // The duel goes on: its arrows still take taps.
+  MoveListController* moves = run.Arrows();
+  ASSERT_NE(moves, nullptr);
+  const bool right = moves->arrows[0]->currentDirection == "right";
+  run.world.TapAt(right ? 0.75f : 0.25f, 0.6f);
+  EXPECT_EQ(run.Count("boss_tap"), 1);
 }
 
 }  // namespace
