@@ -10,6 +10,7 @@
 #include "game/fighter/health_bar_script.h"
 #include "game/services/event_trace.h"
 #include "game/sound/sound_manager.h"
+#include "game/fighter/run_over.h"
 
 namespace dash::game {
 
@@ -41,7 +42,8 @@ bool HealthItem::FighterIsHurt() const {
 }
 
 void HealthItem::UseItem() {
-  if (currentNum <= 0 || !healthScript || !FighterIsHurt()) {
+  // A fallen fighter stays down: the item is kept.
+  if (currentNum <= 0 || !healthScript || RunIsOver() || !FighterIsHurt()) {
     if (SoundManager::Instance) SoundManager::Instance->MakeClickSound();
     return;
   }

@@ -8,6 +8,7 @@
 #include "game/data/data_script.h"
 #include "game/services/event_trace.h"
 #include "game/sound/sound_manager.h"
+#include "game/fighter/run_over.h"
 
 namespace dash::game {
 
@@ -34,7 +35,7 @@ void ManaItem::AddItem() {
 }
 
 void ManaItem::UseItem() {
-  if (currentNum <= 0) {
+  if (!CanUseMana()) {
     if (SoundManager::Instance) SoundManager::Instance->MakeClickSound();
     return;
   }
@@ -54,6 +55,7 @@ void ManaItem::SetTxtNumHealth(int mana) {
   if (txt_numMana) txt_numMana->text = std::to_string(mana);
 }
 
-bool ManaItem::CanUseMana() const { return currentNum > 0; }
+// A fallen fighter has no technique left to ready: the item is kept.
+bool ManaItem::CanUseMana() const { return currentNum > 0 && !RunIsOver(); }
 
 }  // namespace dash::game

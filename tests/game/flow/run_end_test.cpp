@@ -166,5 +166,25 @@ TEST(RunEnd, APauseDuringTheDuelResumesTheDuel) {
   EXPECT_EQ(run.Count("boss_tap"), 1);
 }
 
+// In the second between the killing blow and the panels the item buttons are still up; a fallen
+// fighter's items are kept.
+TEST(RunEnd, AFallenFightersItemsAreNotSpent) {
+  FighterRun run;
+  run.world.store->SetInt("itemHealth", 2);
+  run.world.store->SetInt("itemMana", 2);
+  run.world.Load(FighterSceneIndex(0));
+  run.world.Step(2);
+  run.KillFighter();
+  for (const char* button : {"HealthItemButton", "ManaItemButton"}) {
+    GameObject* b = run.world.rt().Find(button);
+    ASSERT_NE(b, nullptr) << button;
+    run.world.Click(*b);
+  }
+  EXPECT_EQ(run.world.store->GetInt("itemHealth"), 2);
+  EXPECT_EQ(run.world.store->GetInt("itemMana"), 2);
+  EXPECT_EQ(run.Count("item_used"), 0);
+  EXPECT_TRUE(Health::Instance->isDie);
+}
+
 }  // namespace
 }  // namespace dash::game
