@@ -102,7 +102,11 @@ void GameManagerTest::ThrowKunai() {
 }
 
 void GameManagerTest::SaveCoin() {
-  if (DataScript::Instance) DataScript::Instance->AddCoin(currentCoin);
+  // Replay, continue and quit all credit the run; two of them in one frame (the replay button
+  // released with the back key down) must not pay it twice.
+  if (coinsCredited_ || !DataScript::Instance) return;
+  DataScript::Instance->AddCoin(currentCoin);
+  coinsCredited_ = true;
 }
 
 void GameManagerTest::SaveHighScore() {

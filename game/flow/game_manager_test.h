@@ -43,7 +43,7 @@ class GameManagerTest : public Behaviour {
   void IncreaseCoin(int coin);
   void IncreaseKunai(int kunai);
   void ThrowKunai();
-  // Adds the run's coins to the stored coins; currentCoin is kept.
+  // Adds the run's coins to the stored coins, once per run; currentCoin is kept.
   void SaveCoin();
   void SaveHighScore();
   // Carries the score over the next reload of the scene.
@@ -62,6 +62,7 @@ class GameManagerTest : public Behaviour {
   void WriteScoreLabel();
 
   GameState pausedFrom_ = GameState::Game;
+  bool coinsCredited_ = false;
 };
 
 }  // namespace dash::game

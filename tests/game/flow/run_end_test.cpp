@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "game/flow/game_manager_test.h"
 #include "game/bosses/arrow_script.h"
 #include "game/bosses/move_list_controller.h"
 #include "game/fighter/health.h"
@@ -184,6 +187,27 @@ TEST(RunEnd, AFallenFightersItemsAreNotSpent) {
   EXPECT_EQ(run.world.store->GetInt("itemMana"), 2);
   EXPECT_EQ(run.Count("item_used"), 0);
   EXPECT_TRUE(Health::Instance->isDie);
+}
+
+// The replay button released in the frame the back key goes down: both credit the run, once.
+TEST(RunEnd, ARunsCoinsAreCreditedOnceWhenReplayAndTheBackKeyMeet) {
+  FighterRun run;
+  const int before = run.world.store->GetInt("coin");
+  GameManagerTest::instance->currentCoin = 150;
+  run.KillFighter();
+  ASSERT_TRUE(run.Click("No", 4));
+  ASSERT_TRUE(run.StepUntil([&] { return run.world.rt().Find("Replay") != nullptr; }, 1));
+  run.world.Step(1);
+  auto& ui = run.world.rt().System<UiSystem>();
+  run.world.rt().input().QueueTap(
+      ui.ScreenCenterOf(*run.world.rt().Find("Replay")->GetComponent<RectTransform>()));
+  run.world.Step(1);  // down
+  run.world.rt().input().QueueKeyDown(Key::Escape);
+  run.world.Step(1);  // the release and the back key
+  run.world.Step(3);
+  EXPECT_EQ(run.Count("replay"), 1);
+  EXPECT_EQ(run.Count("quit"), 1);
+  EXPECT_EQ(run.world.store->GetInt("coin"), before + 150);
 }
 
 }  // namespace
