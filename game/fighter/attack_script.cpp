@@ -1,7 +1,6 @@
 #include "game/fighter/attack_script.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider2d.h"
 #include "game/enemies/abstract_enemy.h"
@@ -59,10 +58,6 @@ void AttackScript::Update() { ReadInput(); }
 
 void AttackScript::ReadInput() {
   Input& input = runtime().input();
-  if (input.GetKeyDown(Key::R)) {
-    LogLine("reset");
-    runtime().ReloadScene();
-  }
   if (input.GetKeyDown(Key::Left)) AttackLeft();
   if (input.GetKeyDown(Key::Right)) AttackRight();
   if (!input.GetMouseButtonDown(0) || isFightingWithBoss || !canClick) return;

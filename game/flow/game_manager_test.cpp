@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "game/data/data_script.h"
@@ -60,6 +61,10 @@ void GameManagerTest::Update() {
   if (kunai) kunai->text = std::to_string(currentKunai);
   if (coin) coin->text = std::to_string(currentCoin);
 
+  if (runtime().input().GetKeyDown(Key::R)) {
+    RestartRun();
+    return;
+  }
   if (!runtime().input().GetKeyDown(Key::Escape)) return;
   // The back key belongs to a full-screen ad while one is up.
   if (AdService* ads = GameAds(); ads && ads->IsShowingFullScreen()) return;
@@ -153,6 +158,14 @@ void GameManagerTest::Quit() {
 }
 
 void GameManagerTest::Replay() { SaveCoin(); }
+
+void GameManagerTest::RestartRun() {
+  LogLine("reset");
+  SaveCoin();
+  EventTrace::Emit("replay", {{"coins", currentCoin}});
+  Time::SetTimeScale(1);
+  runtime().ReloadScene();
+}
 
 void GameManagerTest::GameOver() {
   SetState(GameState::GameOver);

@@ -54,6 +54,9 @@ class GameManagerTest : public Behaviour {
   void Quit();
   // The continue offer's "Replay" message: credits the run's coins.
   void Replay();
+  // The R key, from any state: a new run of this scene at full speed, the coins credited as a
+  // replay credits them.
+  void RestartRun();
   void GameOver();
   void StartGameOver() { GameOver(); }
 

@@ -217,7 +217,9 @@ TEST(Strike, ADeadFighterNeitherDashesNorStrikes) {
   EXPECT_EQ(w.State(), "Idle");
 }
 
-TEST(StrikeKeys, RLogsAndReloadsTheScene) {
+// R restarts the run through the run manager (it credits the run's coins and sets full speed);
+// the fighter's own keys are the arrows only.
+TEST(StrikeKeys, RIsNotTheFightersKey) {
   dash::test::SimWorld world;
   int builds = 0;
   const int scene = world.rt().scenes().Add("fight", [&builds](Runtime& rt) {
@@ -225,12 +227,8 @@ TEST(StrikeKeys, RLogsAndReloadsTheScene) {
     rt.CreateObject("fighter").AddComponent<AttackScript>();
   });
   world.Load(scene);
-  std::vector<std::string> log;
-  LogSink previous = SetLogSink([&log](std::string_view line) { log.emplace_back(line); });
   world.Press(Key::R);
-  SetLogSink(previous);
-  EXPECT_EQ(builds, 2);
-  EXPECT_EQ(log, (std::vector<std::string>{"reset"}));
+  EXPECT_EQ(builds, 1);
 }
 
 }  // namespace

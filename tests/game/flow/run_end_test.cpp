@@ -210,5 +210,33 @@ TEST(RunEnd, ARunsCoinsAreCreditedOnceWhenReplayAndTheBackKeyMeet) {
   EXPECT_EQ(run.world.store->GetInt("coin"), before + 150);
 }
 
+// The R key restarts the run from wherever it stands: at full speed, the coins credited once.
+TEST(RunEnd, TheRestartKeyStartsAFreshRunAtFullSpeedAndCreditsTheCoins) {
+  struct Case {
+    const char* from;
+    bool paused;
+    bool fallen;
+  };
+  for (const Case& c : {Case{"play", false, false}, Case{"pause", true, false},
+                        Case{"game-over panel", false, true}}) {
+    SCOPED_TRACE(c.from);
+    FighterRun run;
+    const int before = run.world.store->GetInt("coin");
+    GameManagerTest::instance->currentCoin = 40;
+    if (c.paused) ASSERT_TRUE(run.Click("Pause", 1));
+    if (c.fallen) {
+      run.KillFighter();
+      ASSERT_TRUE(run.Click("No", 4));
+    }
+    const int loads = run.Count("scene_loaded");
+    run.world.Press(Key::R);
+    run.world.Step(10);
+    EXPECT_EQ(run.Count("scene_loaded"), loads + 1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(run.state(), GameState::Game);
+    EXPECT_EQ(run.world.store->GetInt("coin"), before + 40);
+  }
+}
+
 }  // namespace
 }  // namespace dash::game
