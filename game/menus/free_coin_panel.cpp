@@ -22,8 +22,10 @@ void Open(const std::string& url) {
 bool GrantOnce(const char* key, int reward, Text* caption) {
   KeyValueStore& store = GameStore();
   if (store.GetInt(key) != 0) return false;
-  if (DataScript::Instance) DataScript::Instance->AddCoin(reward);
-  store.SetInt(key, 1);
+  store.WriteAtomically([&] {
+    if (DataScript::Instance) DataScript::Instance->AddCoin(reward);
+    store.SetInt(key, 1);
+  });
   store.Save();
   if (caption) caption->text = FreeCoinPanel::kReceived;
   EventTrace::Emit("free_coins", {{"reward", key}, {"coins", reward}});

@@ -264,11 +264,9 @@ void MenuScreenScript::CloseShop() {
 void MenuScreenScript::BuyKunai() {
   DataScript* data = DataScript::Instance.get();
   if (!data) return;
-  int coins = data->GetCoin();
-  bool bought = coins >= DataScript::kunaiPrice;
+  bool bought = data->GetCoin() >= DataScript::kunaiPrice;
   if (bought) {
-    data->SetCoin(coins - DataScript::kunaiPrice);
-    data->SetKunai(data->GetKunai() + 10);
+    data->BuyKunai();
     if (SoundManager::Instance) SoundManager::Instance->MakeKunaiSound();
   } else {
     Click();
@@ -288,8 +286,11 @@ void MenuScreenScript::BuyLife() {
   bool bought = price > 0 && coins >= price;
   if (bought) {
     if (SoundManager::Instance) SoundManager::Instance->MakeHealthSound();
-    data->BuyUpgradeHealth();
-    data->SetCoin(coins - price);
+    // The upgrade and its price in one commit: a crash between them must not give it free.
+    GameStore().WriteAtomically([&] {
+      data->BuyUpgradeHealth();
+      data->SetCoin(coins - price);
+    });
     if (UpgradeHealth* display = UpgradeHealth::Instance.get()) {
       display->SetPrice();
       display->SetSprite();
@@ -343,8 +344,12 @@ void MenuScreenScript::GetDailyReward() {
     }
   }
   int coins = data->GetDailyRewardCoin(day);
-  data->AddCoin(coins);
-  data->GetDailyReward();
+  // The coins and the step to the next day in one commit: a crash between them must not let
+  // the day be claimed again.
+  GameStore().WriteAtomically([&] {
+    data->AddCoin(coins);
+    data->GetDailyReward();
+  });
   Show(dailyWindown, false);
   Show(combackPanel, true);
   EventTrace::Emit("daily_reward_claimed", {{"day", day}, {"coins", coins}});
