@@ -11,6 +11,7 @@ class SystemClock final : public Clock {
  public:
   LocalDate LocalToday() const override;
   int64_t UtcNowMs() const override;
+  int64_t SteadyMs() const override;
 };
 
 }  // namespace dash

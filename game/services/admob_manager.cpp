@@ -19,8 +19,12 @@ AdRequest MakeRequest() {
 
 int64_t NowMs() { return GameClock().UtcNowMs(); }
 
+// The video lock is timed on the steady clock: with the device's clock set back it would hold
+// for as long as the clock was moved.
+int64_t SteadyNowMs() { return GameClock().SteadyMs(); }
+
 // now - since > spacing, without overflowing on the "never" time.
-bool MoreThanSince(int64_t since, int64_t spacingMs) { return NowMs() - spacingMs > since; }
+bool MoreThanSince(int64_t now, int64_t since, int64_t spacingMs) { return now - spacingMs > since; }
 }  // namespace
 
 const MessageTable& AdmobManager::Messages() {
@@ -122,7 +126,7 @@ void AdmobManager::CheckTimeToShowFullBanner() {
     ProcessWhenCloseFullAds();
     return;
   }
-  if (MoreThanSince(lastTime, kFullAdsSpacingMs)) {
+  if (MoreThanSince(NowMs(), lastTime, kFullAdsSpacingMs)) {
     lastTime = NowMs();
     ShowFullBanner();
   } else {
@@ -197,13 +201,13 @@ void AdmobManager::ShowRewardVideo() {
 
 void AdmobManager::ShowRewardVideoResetTime() {
   ShowRewardVideo();
-  lastVideoTime = NowMs();
+  lastVideoTime = SteadyNowMs();
 }
 
 bool AdmobManager::HasLoadVideo() const { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
 
 bool AdmobManager::CheckTimeToShowRewardButton() const {
-  return MoreThanSince(lastVideoTime, kRewardButtonSpacingMs);
+  return MoreThanSince(SteadyNowMs(), lastVideoTime, kRewardButtonSpacingMs);
 }
 
 Routine AdmobManager::ShowFullBannerAfterDelay() {

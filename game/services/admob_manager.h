@@ -45,7 +45,7 @@ class AdmobManager : public Behaviour {
   std::string appUrl;
   // UTC milliseconds of the last interstitial shown through the time rule; creation time at first.
   int64_t lastTime = 0;
-  // UTC milliseconds of the last free-coins video; never, at first.
+  // Steady-clock milliseconds of the last free-coins video; never, at first.
   int64_t lastVideoTime = std::numeric_limits<int64_t>::min();
   std::unique_ptr<InterstitialAd> interstitial;
   std::unique_ptr<BannerAd> bannerView;

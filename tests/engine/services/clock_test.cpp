@@ -17,6 +17,8 @@ TEST(SystemClockTest, GivesAPlausibleDateAndTime) {
   const int64_t first = clock.UtcNowMs();
   EXPECT_GT(first, int64_t{1704067200000});  // 2024-01-01 in milliseconds
   EXPECT_GE(clock.UtcNowMs(), first);
+  const int64_t steady = clock.SteadyMs();
+  EXPECT_GE(clock.SteadyMs(), steady);
 }
 
 TEST(FixedClockTest, MovesOnlyWhenTold) {
@@ -29,6 +31,8 @@ TEST(FixedClockTest, MovesOnlyWhenTold) {
   clock.SetUtcNowMs(5);
   EXPECT_EQ(clock.LocalToday(), (LocalDate{2027, 1, 1}));
   EXPECT_EQ(clock.UtcNowMs(), 5);
+  // The steady time moved only forward with Advance; setting the time left it alone.
+  EXPECT_EQ(clock.SteadyMs(), 86'400'000);
 }
 
 }  // namespace

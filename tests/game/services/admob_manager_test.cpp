@@ -252,10 +252,27 @@ TEST(AdmobManagerTest, TheFreeCoinsButtonsWaitAMinuteAfterTheirVideo) {
   w.ads().ShowRewardVideoResetTime();
   EXPECT_EQ(w.Calls("RewardedVideo.Show"), 2);
   EXPECT_FALSE(w.ads().CheckTimeToShowRewardButton());
-  w.world.clock->SetUtcNowMs(w.ads().lastVideoTime + 60'000);
+  w.world.clock->Advance(w.ads().lastVideoTime + 60'000 - w.world.clock->SteadyMs());
   EXPECT_FALSE(w.ads().CheckTimeToShowRewardButton());
-  w.world.clock->SetUtcNowMs(w.ads().lastVideoTime + 60'001);
+  w.world.clock->Advance(1);
   EXPECT_TRUE(w.ads().CheckTimeToShowRewardButton());
+}
+
+// The player sets the device's clock back a day after a video (or forward): the lock still
+// lasts one minute of real time.
+TEST(AdmobManagerTest, TheFreeCoinsLockIgnoresTheDevicesClockBeingChanged) {
+  for (int64_t shift : {-86'400'000LL, 86'400'000LL}) {
+    SCOPED_TRACE(shift);
+    AdsWorld w;
+    w.LoadAll();
+    w.ads().ShowRewardVideoResetTime();
+    w.world.clock->SetUtcNowMs(w.world.clock->UtcNowMs() + shift);
+    EXPECT_FALSE(w.ads().CheckTimeToShowRewardButton());
+    w.world.Seconds(59);
+    EXPECT_FALSE(w.ads().CheckTimeToShowRewardButton());
+    w.world.Seconds(1.1f);
+    EXPECT_TRUE(w.ads().CheckTimeToShowRewardButton());
+  }
 }
 
 TEST(AdmobManagerTest, TheBannerStaysHiddenDuringPlay) {
