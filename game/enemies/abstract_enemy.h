@@ -41,6 +41,9 @@ class AbstractEnemy : public Behaviour {
   virtual void IncreaseSpeed(float scale);
 
   void MulSpeed(float ratio);
+  // Whether its death or its leaving the screen counts toward the wave: shots thrown by enemies
+  // and bosses are not part of any wave.
+  virtual bool CountsTowardWave() const { return true; }
 
   // Facing: an enemy faces right exactly when its whole-degree turn about y is 180.
   bool IsFacingRight() const;

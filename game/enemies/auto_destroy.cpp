@@ -8,8 +8,9 @@
 namespace dash::game {
 
 void AutoDestroy::OnBecameInvisible() {
-  if (Spawner::instance) Spawner::instance->KillEnemy();
-  if (auto* enemy = GetComponent<AbstractEnemy>()) {
+  auto* enemy = GetComponent<AbstractEnemy>();
+  if (Spawner::instance && (!enemy || enemy->CountsTowardWave())) Spawner::instance->KillEnemy();
+  if (enemy) {
     enemy->TraceDeath("offscreen");
   } else {
     EventTrace::Emit(

@@ -10,7 +10,7 @@ namespace dash::game {
 void AutoDestroyScript::OnBecameInvisible() {
   auto* enemy = GetComponent<AbstractEnemy>();
   if (enemy && enemy->isDie) return;
-  if (Spawner::instance) Spawner::instance->KillEnemy();
+  if (Spawner::instance && (!enemy || enemy->CountsTowardWave())) Spawner::instance->KillEnemy();
   if (enemy) {
     enemy->TraceDeath("offscreen");
   } else {

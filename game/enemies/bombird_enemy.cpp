@@ -87,7 +87,7 @@ void BombirdEnemy::Explode(const char* how) {
 }
 
 void BombirdEnemy::BombBirdDie() {
-  if (isVenkoSkill || countedForWave_) return;
+  if (!CountsTowardWave() || countedForWave_) return;
   countedForWave_ = true;
   if (Spawner::instance) Spawner::instance->KillEnemy();
 }

@@ -41,6 +41,7 @@ class BombirdEnemy : public AbstractEnemy {
   void DyingBySkill() override;
   // The spawner's level factor does not change a bird's speed.
   void IncreaseSpeed(float scale) override;
+  bool CountsTowardWave() const override { return !isVenkoSkill; }
 
   // The end of the "Explosion" clip: a wave bird is counted toward the wave here.
   void BombBirdDie();
