@@ -172,7 +172,7 @@ void BuildStreet(Runtime& rt, Transform& fighter) {
   ground.AddComponent<BoxCollider2D>(Vec2{60, 1});
   ground.AddComponent<FollowX>().target = &fighter;
 
-  // The wrap-around points go along with the fighter, beyond where enemies appear.
+  // The wrap-around points go along with the fighter, near both edges of the view.
   GameObject& left = rt.CreateObject("BoxPointLeft");
   left.set_tag("BoxPointLeft");
   left.transform().SetPosition({-L::kWrapDistance, 1, 0});

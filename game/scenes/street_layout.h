@@ -11,7 +11,11 @@ struct StreetLayout {
   static constexpr float kCameraY = 1.78f;
   static constexpr float kSpawnDistance = 7.0f;       // just outside the view's half width (5.6)
   static constexpr float kMidHeight = 2.5f;           // drop-in enemies start here
-  static constexpr float kWrapDistance = 9.5f;        // the wrap-around points
+  // The wrap-around points: inside the view by more than an enemy's half width, so that an enemy
+  // that passed the fighter touches one while still on screen and turns up at the other edge,
+  // instead of leaving the screen and being removed. Spawns (at 7) are beyond them and enter
+  // facing the fighter, which a point never turns.
+  static constexpr float kWrapDistance = 5.0f;
   static constexpr float kDropSpeed = 6.0f;           // pickup icons rise 2 units in 0.3 s
 };
 

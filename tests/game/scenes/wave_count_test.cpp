@@ -6,7 +6,9 @@
 
 #include "engine/core/runtime.h"
 #include "game/fighter/attack_script.h"
+#include "game/fighter/health.h"
 #include "game/scenes/bird_templates.h"
+#include "game/scenes/walker_templates.h"
 #include "game/waves/spawner.h"
 #include "tests/support/fighter_run.h"
 
@@ -30,13 +32,36 @@ struct QuietStreet : FighterRun {
 TEST(WaveCount, AShotThatFliesOffScreenIsNotCountedTowardTheWave) {
   QuietStreet street;
   const int killed = Spawner::instance->numberEnemyKilled;
-  // Flying away from the fighter, to the right.
-  GameObject& dart = street.world.rt().Instantiate(DartShot(), {street.FighterX() + 3, 1, 0},
+  // At the screen's right edge, past the wrap-around point, flying away from the fighter.
+  GameObject& dart = street.world.rt().Instantiate(DartShot(), {street.FighterX() + 5.7f, 1, 0},
                                                    Rotation::Euler(0, 180, 0));
   Ref<GameObject> shot(&dart);
   ASSERT_TRUE(street.StepUntil([&] { return !shot; }, 6)) << "the dart never left the screen";
   EXPECT_EQ(Spawner::instance->numberEnemyKilled, killed);
-  EXPECT_EQ(street.Count("enemy_died"), 1);
+  ASSERT_EQ(street.Count("enemy_died"), 1);
+  EXPECT_NE(street.trace.back().find("offscreen"), std::string::npos) << street.trace.back();
+}
+
+// An enemy that passed the fighter meets the wrap-around point before the screen's edge and comes
+// back in from the other side, as many times as it passes; it is never removed as off screen.
+TEST(WaveCount, AnEnemyThatPassedTheFighterWrapsAroundInsideTheStreet) {
+  QuietStreet street;
+  Health::Instance->canGetHit = false;
+  Health::Instance->invisibleTime = 1000;
+  const float fighterX = street.FighterX();
+  // Already past the fighter, walking on to the right.
+  GameObject& walker = street.world.rt().Instantiate(PlainWalker(1), {fighterX + 1.5f, -0.1f, 0},
+                                                     Rotation::Euler(0, 180, 0));
+  Ref<GameObject> enemy(&walker);
+  bool cameBackFromTheLeft = false;
+  street.StepUntil([&] {
+    if (enemy && enemy->transform().position().x < fighterX - 3) cameBackFromTheLeft = true;
+    return !enemy || cameBackFromTheLeft;
+  }, 8);
+  ASSERT_TRUE(enemy) << "removed as off screen";
+  EXPECT_TRUE(cameBackFromTheLeft);
+  EXPECT_TRUE(enemy->CompareTag("Enemy"));
+  EXPECT_EQ(street.Count("enemy_died"), 0);
 }
 
 }  // namespace
