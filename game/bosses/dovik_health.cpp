@@ -33,6 +33,13 @@ void DovikHealth::Start() {
   detectorControl = GetComponent<EnemyDetectorCollision>();
 }
 
+void DovikHealth::LateUpdate() {
+  if (!isTeleport || isDie || !animator || !gameObject().CompareTag("Dissapear")) return;
+  if (animator->IsInState("Teleport") || animator->IsInState("Appear")) return;
+  if (rig2D) rig2D->set_drag(0);
+  Appear();
+}
+
 void DovikHealth::StartTeleport() {
   if (animator) animator->Play("Teleport");
   if (rig2D) rig2D->set_drag(kTeleportDrag);

@@ -22,6 +22,10 @@ class DovikHealth : public EnemyHealth {
   EnemyDetectorCollision* detectorControl = nullptr;
 
   void Start() override;
+  // A vanishing cut short by another clip (a stun, a technique's push, an attack) would leave it
+  // walking and striking while vanished: out of reach of every strike, and its own blows never
+  // land. It appears at once instead.
+  void LateUpdate() override;
 
   using EnemyHealth::DyingBySkill;
   void Dying(const std::string& direction, float xForce, float yForce) override;

@@ -7,7 +7,9 @@
 #include "engine/core/runtime.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/health.h"
+#include "game/enemies/abstract_enemy.h"
 #include "game/scenes/bird_templates.h"
+#include "game/scenes/component_templates.h"
 #include "game/scenes/walker_templates.h"
 #include "game/waves/spawner.h"
 #include "tests/support/fighter_run.h"
@@ -62,6 +64,31 @@ TEST(WaveCount, AnEnemyThatPassedTheFighterWrapsAroundInsideTheStreet) {
   EXPECT_TRUE(cameBackFromTheLeft);
   EXPECT_TRUE(enemy->CompareTag("Enemy"));
   EXPECT_EQ(street.Count("enemy_died"), 0);
+}
+
+// A Dovik stunned while it vanishes (a technique's stun, a kunai) never finishes its clip: it must
+// still come back within reach, so that a strike kills it and the wave goes on.
+TEST(WaveCount, ADovikCutShortInItsVanishingComesBackWithinReach) {
+  QuietStreet street;
+  Health::Instance->canGetHit = false;
+  Health::Instance->invisibleTime = 1000;
+  GameObject& dovik = street.world.rt().Instantiate(Dovik(), {street.FighterX() + 2.5f, -0.1f, 0});
+  Ref<GameObject> enemy(&dovik);
+  street.world.Step(2);
+  dovik.GetComponent<AbstractEnemy>()->Dying();  // the first blow: it vanishes
+  ASSERT_TRUE(street.StepUntil([&] { return dovik.CompareTag("Dissapear"); }, 1));
+  dovik.GetComponent<AbstractEnemy>()->Stun();
+  street.world.Seconds(1.5f);
+  ASSERT_TRUE(enemy);
+  EXPECT_TRUE(dovik.CompareTag("Enemy"));
+  // The fighter's strike reaches it where it stands.
+  const bool right = dovik.transform().position().x > street.FighterX();
+  const int killed = Spawner::instance->numberEnemyKilled;
+  for (int i = 0; i < 6 && Spawner::instance->numberEnemyKilled == killed; ++i) {
+    street.world.TapAt(right ? 0.75f : 0.25f, 0.6f);
+    street.world.Seconds(0.7f);
+  }
+  EXPECT_EQ(Spawner::instance->numberEnemyKilled, killed + 1);
 }
 
 }  // namespace
