@@ -1,7 +1,7 @@
 #include "game/bosses/move_list_holder.h"
 
 #include "engine/core/game_object.h"
-#include "game/fighter/run_over.h"
+#include "game/flow/run_over.h"
 
 namespace dash::game {
 

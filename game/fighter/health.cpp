@@ -73,6 +73,7 @@ void Health::TakeBlow(const std::string& direction, float xForce, float yForce, 
     if (rig2D) rig2D->AddForce(direction == "right" ? Vec2{-xForce, yForce} : Vec2{xForce, yForce});
     ChangeToAction();
     isDie = true;
+    if (GameManagerTest::instance) GameManagerTest::instance->FighterFell();
     if (AttackScript::Instance) AttackScript::Instance->DisableAttackWhenDie();
     EventTrace::Emit("fighter_died", {{"from", direction}});
     StartRoutine("GameOver", GameOver());

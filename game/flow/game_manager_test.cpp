@@ -8,7 +8,7 @@
 #include "game/data/data_script.h"
 #include "game/data/money.h"
 #include "game/fighter/icon_kunai_script.h"
-#include "game/fighter/run_over.h"
+#include "game/flow/run_over.h"
 #include "game/services/admob_manager.h"
 #include "game/services/event_trace.h"
 #include "game/services/platform.h"

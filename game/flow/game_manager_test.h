@@ -59,6 +59,9 @@ class GameManagerTest : public Behaviour {
   void RestartRun();
   void GameOver();
   void StartGameOver() { GameOver(); }
+  // The fighter's health at zero: from now on the run only waits for its game-over step.
+  void FighterFell() { fighterFell_ = true; }
+  bool fighterFell() const { return fighterFell_; }
 
  private:
   void SetState(GameState state);
@@ -66,6 +69,7 @@ class GameManagerTest : public Behaviour {
 
   GameState pausedFrom_ = GameState::Game;
   bool coinsCredited_ = false;
+  bool fighterFell_ = false;
 };
 
 }  // namespace dash::game

@@ -4,7 +4,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/view/renderer.h"
-#include "game/fighter/run_over.h"
+#include "game/flow/run_over.h"
 #include "game/waves/spawner.h"
 
 namespace dash::game {

@@ -8,9 +8,9 @@
 #include "game/data/data_script.h"
 #include "game/fighter/health.h"
 #include "game/fighter/health_bar_script.h"
+#include "game/flow/run_over.h"
 #include "game/services/event_trace.h"
 #include "game/sound/sound_manager.h"
-#include "game/fighter/run_over.h"
 
 namespace dash::game {
 

@@ -6,9 +6,9 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "game/data/data_script.h"
+#include "game/flow/run_over.h"
 #include "game/services/event_trace.h"
 #include "game/sound/sound_manager.h"
-#include "game/fighter/run_over.h"
 
 namespace dash::game {
 

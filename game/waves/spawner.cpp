@@ -10,7 +10,7 @@
 #include "game/data/data_script.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/detector_collision.h"
-#include "game/fighter/run_over.h"
+#include "game/flow/run_over.h"
 #include "game/services/admob_manager.h"
 #include "game/services/event_trace.h"
 #include "game/services/platform.h"

@@ -223,7 +223,9 @@ TEST(RunEnd, TheRestartKeyStartsAFreshRunAtFullSpeedAndCreditsTheCoins) {
     FighterRun run;
     const int before = run.world.store->GetInt("coin");
     GameManagerTest::instance->currentCoin = 40;
-    if (c.paused) ASSERT_TRUE(run.Click("Pause", 1));
+    if (c.paused) {
+      ASSERT_TRUE(run.Click("Pause", 1));
+    }
     if (c.fallen) {
       run.KillFighter();
       ASSERT_TRUE(run.Click("No", 4));

@@ -1,12 +1,12 @@
-#include "game/fighter/run_over.h"
+#include "game/flow/run_over.h"
 
-#include "game/fighter/health.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_manager_test.h"
 
 namespace dash::game {
 
 bool RunIsOver() {
-  if (Health::Instance && Health::Instance->isDie) return true;
+  if (GameManagerTest::instance && GameManagerTest::instance->fighterFell()) return true;
   const GameState state = GameManager::Instance()->gameState;
   return state == GameState::GameOver || state == GameState::Continue;
 }
