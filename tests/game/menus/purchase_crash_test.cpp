@@ -147,8 +147,8 @@ TEST_P(PurchaseCrash, CoinsAndWhatTheyPaidForSurviveAKillTogetherOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPayment, PurchaseCrash, ::testing::ValuesIn(kActions),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& param) {
+                           std::string name = param.param.name;
                            for (char& c : name) c = c == ' ' ? '_' : c;
                            return name;
                          });
