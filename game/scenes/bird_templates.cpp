@@ -11,17 +11,17 @@
 #include "game/bosses/bomb_bird_of_venko.h"
 #include "game/bosses/bombird_venko_throw.h"
 #include "game/enemies/auto_destroy_script.h"
-#include "game/enemies/bomb_bird_checker.h"
 #include "game/enemies/bom_bird.h"
 #include "game/enemies/bom_bird_detector_collision.h"
 #include "game/enemies/bom_bird_health.h"
+#include "game/enemies/bomb_bird_checker.h"
 #include "game/enemies/bombird_enemy.h"
 #include "game/enemies/component_enemy.h"
+#include "game/flow/game_over_script.h"
 #include "game/items/drop_item.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/street_layout.h"
-#include "game/flow/game_over_script.h"
 
 namespace dash::game {
 namespace {
@@ -106,9 +106,7 @@ Prefab BigBombBird() {
 }
 
 Prefab DartShot() {
-  return {"Dart", [](GameObject& root) {
-            AddBird(root, {"Dart", 1, 4.0f, 0.6f, true, true});
-          }};
+  return {"Dart", [](GameObject& root) { AddBird(root, {"Dart", 1, 4.0f, 0.6f, true, true}); }};
 }
 
 Prefab FlyingBomb() {

@@ -30,11 +30,11 @@
 #include "game/enemies/enemy_attack.h"
 #include "game/enemies/enemy_detector_collision.h"
 #include "game/enemies/enemy_move.h"
+#include "game/flow/game_over_script.h"
 #include "game/items/drop_item.h"
 #include "game/scenes/bird_templates.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/kits/kit_objects.h"
-#include "game/flow/game_over_script.h"
 
 namespace dash::game {
 namespace {
@@ -103,8 +103,8 @@ Prefab FallingGate() {
             root.AddComponent<Animator>(std::move(c).Share());
             root.AddComponent<art::GateArt>();
             auto& gate = root.AddComponent<Gate>();
-            GameObject& impact = root.runtime().Instantiate(art::GateImpact(), {}, {},
-                                                            &root.transform());
+            GameObject& impact =
+                root.runtime().Instantiate(art::GateImpact(), {}, {}, &root.transform());
             impact.SetActive(false);
             gate.effect = &impact;
             root.AddComponent<GameOverScript>();
@@ -186,40 +186,41 @@ std::vector<Prefab> BossTemplates() {
                     }});
   // 15: the samurai, an assembled boss: its controller walks and watches, its parts take the
   // blows.
-  bosses.push_back({"ComponentBoss", [](GameObject& root) {
-                      ComponentEnemyValues v;
-                      v.gravityScale = 0;
-                      v.boxSize = {1.0f, 2.4f};
-                      v.boxOffset = {0, 1.2f};
-                      v.rayOrigin = {0, kChest};
-                      auto& controller = root.AddComponent<BossController>();
-                      auto parts = AddComponentEnemyParts<EnemyMove, EnemyDetectorCollision,
-                                                          EnemyAttack, BossHealth>(root, v);
-                      // The controller walks and watches; the parts only take the blows.
-                      parts.move->set_enabled(false);
-                      parts.detector->set_enabled(false);
-                      parts.drop->percentCoin = 1;
-                      parts.drop->percentKunai = 0.5f;
-                      parts.drop->coinValue = 30;
-                      GameObject& hand = root.runtime().CreateObject("SkillPoint", &root.transform());
-                      hand.transform().SetLocalPosition({-0.8f, kChest, 0});
-                      controller.rayOrigion = parts.rayOrigion;
-                      controller.health = parts.health->health;
-                      controller.moveSpeed = 2.5f;
-                      controller.attackLength = 1.5f;
-                      controller.skillName = "BossSkill";
-                      controller.delayBeforeDissappear = 1.2f;
-                      controller.skillObject = DartShot();
-                      controller.skillPosition = &hand.transform();
-                      root.AddComponent<BossSoundEffectHelper>();
-                      AnimatorController c =
-                          art::EnemyKindControllers::Make(EnemyKindLook::kComponentBoss);
-                      c.Default("Running");
-                      EventAt(c, "Attack", 0.6f, "AttackEffect");
-                      EventAt(c, "BossSkill", 0.4f, "GenSkillObject");
-                      EventAtEnd(c, "Dissappear", "ProcessWhenBossDissappear");
-                      Finish(root, EnemyKindLook::kComponentBoss, std::move(c));
-                    }});
+  bosses.push_back(
+      {"ComponentBoss", [](GameObject& root) {
+         ComponentEnemyValues v;
+         v.gravityScale = 0;
+         v.boxSize = {1.0f, 2.4f};
+         v.boxOffset = {0, 1.2f};
+         v.rayOrigin = {0, kChest};
+         auto& controller = root.AddComponent<BossController>();
+         auto parts =
+             AddComponentEnemyParts<EnemyMove, EnemyDetectorCollision, EnemyAttack, BossHealth>(
+                 root, v);
+         // The controller walks and watches; the parts only take the blows.
+         parts.move->set_enabled(false);
+         parts.detector->set_enabled(false);
+         parts.drop->percentCoin = 1;
+         parts.drop->percentKunai = 0.5f;
+         parts.drop->coinValue = 30;
+         GameObject& hand = root.runtime().CreateObject("SkillPoint", &root.transform());
+         hand.transform().SetLocalPosition({-0.8f, kChest, 0});
+         controller.rayOrigion = parts.rayOrigion;
+         controller.health = parts.health->health;
+         controller.moveSpeed = 2.5f;
+         controller.attackLength = 1.5f;
+         controller.skillName = "BossSkill";
+         controller.delayBeforeDissappear = 1.2f;
+         controller.skillObject = DartShot();
+         controller.skillPosition = &hand.transform();
+         root.AddComponent<BossSoundEffectHelper>();
+         AnimatorController c = art::EnemyKindControllers::Make(EnemyKindLook::kComponentBoss);
+         c.Default("Running");
+         EventAt(c, "Attack", 0.6f, "AttackEffect");
+         EventAt(c, "BossSkill", 0.4f, "GenSkillObject");
+         EventAtEnd(c, "Dissappear", "ProcessWhenBossDissappear");
+         Finish(root, EnemyKindLook::kComponentBoss, std::move(c));
+       }});
   return bosses;
 }
 

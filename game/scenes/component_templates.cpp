@@ -20,10 +20,10 @@
 #include "game/enemies/component_enemy_parts.h"
 #include "game/enemies/enemy_appear.h"
 #include "game/enemies/mid_ninja_appear.h"
+#include "game/flow/game_over_script.h"
 #include "game/items/drop_item.h"
 #include "game/scenes/bird_templates.h"
 #include "game/scenes/kits/kit_objects.h"
-#include "game/flow/game_over_script.h"
 
 namespace dash::game {
 namespace {
@@ -97,15 +97,14 @@ Prefab Entering(const char* name, EnemyKindLook kind, bool dropsIn) {
 
 Prefab MidNinja() { return Entering<MidNinjaAppear>("MidNinja", EnemyKindLook::kMidNinja, true); }
 
-Prefab SmokeNinja() {
-  return Entering<EnemyAppear>("SmokeNinja", EnemyKindLook::kTeleport, true);
-}
+Prefab SmokeNinja() { return Entering<EnemyAppear>("SmokeNinja", EnemyKindLook::kTeleport, true); }
 
 // The first blow sends it to the other side of the fighter instead of killing it.
 Prefab Dovik() {
   return {"Dovik", [](GameObject& root) {
-            auto parts = AddComponentEnemyParts<EnemyMove, DovikDetectorCollision, EnemyAttack,
-                                                DovikHealth>(root, Values(1.6f, 1));
+            auto parts =
+                AddComponentEnemyParts<EnemyMove, DovikDetectorCollision, EnemyAttack, DovikHealth>(
+                    root, Values(1.6f, 1));
             parts.health->teleportDistance = 2.8f;
             SetDrops(*parts.drop);
             AnimatorController c = KindStates(EnemyKindLook::kDovik);
@@ -161,7 +160,8 @@ Prefab Uldro() {
             AnimatorController c = KindStates(EnemyKindLook::kUldro);
             EventAtEnd(c, "PrepareAttack", "EnableMove");
             const int prepare = c.FindState("PrepareAttack");
-            if (prepare >= 0) AnimatorStateBuilder(c, static_cast<std::size_t>(prepare)).Next("Rush");
+            if (prepare >= 0)
+              AnimatorStateBuilder(c, static_cast<std::size_t>(prepare)).Next("Rush");
             Finish(root, EnemyKindLook::kUldro, std::move(c));
             root.AddComponent<AutoDestroyScript>();
           }};

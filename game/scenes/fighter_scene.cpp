@@ -91,9 +91,7 @@ Prefab FinisherBlade() {
 }
 
 void AddFinishingStates(AnimatorController& c) {
-  c.State(kFinishingState, 0.7f)
-      .Event(0.3f, "GenObject", 0)
-      .Event(0.7f, "FinishSkillAttack1");
+  c.State(kFinishingState, 0.7f).Event(0.3f, "GenObject", 0).Event(0.7f, "FinishSkillAttack1");
 }
 
 void AddFinishingTechnique(Runtime& rt, GameObject& f) {

@@ -24,7 +24,9 @@ int64_t NowMs() { return GameClock().UtcNowMs(); }
 int64_t SteadyNowMs() { return GameClock().SteadyMs(); }
 
 // now - since > spacing, without overflowing on the "never" time.
-bool MoreThanSince(int64_t now, int64_t since, int64_t spacingMs) { return now - spacingMs > since; }
+bool MoreThanSince(int64_t now, int64_t since, int64_t spacingMs) {
+  return now - spacingMs > since;
+}
 }  // namespace
 
 const MessageTable& AdmobManager::Messages() {
@@ -158,8 +160,12 @@ void AdmobManager::HandleOnFullAdsClose() {
 
 void AdmobManager::ProcessWhenCloseFullAds() {
   switch (currentTypeActionWhenCloseFullAds) {
-    case TypeActionWhenCloseFullAds::REPLAY: runtime().ReloadScene(); break;
-    case TypeActionWhenCloseFullAds::QUIT: runtime().LoadScene(0); break;
+    case TypeActionWhenCloseFullAds::REPLAY:
+      runtime().ReloadScene();
+      break;
+    case TypeActionWhenCloseFullAds::QUIT:
+      runtime().LoadScene(0);
+      break;
   }
 }
 

@@ -7,9 +7,9 @@
 namespace dash::test {
 
 std::string RunInvariantReport::Summary() const {
-  return "scene loads " + std::to_string(sceneLoads) + ", deaths " +
-         std::to_string(fighterDeaths) + ", boss levels " + std::to_string(bossLevelsWithBoss) +
-         "/" + std::to_string(bossLevels) + " ended with their boss, longest quiet play " +
+  return "scene loads " + std::to_string(sceneLoads) + ", deaths " + std::to_string(fighterDeaths) +
+         ", boss levels " + std::to_string(bossLevelsWithBoss) + "/" + std::to_string(bossLevels) +
+         " ended with their boss, longest quiet play " +
          std::to_string(longestQuietFrames / 60.0).substr(0, 5) + " s, faults " +
          std::to_string(faults.size());
 }

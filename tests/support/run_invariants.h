@@ -17,7 +17,7 @@ namespace dash::test {
 struct RunInvariantReport {
   int sceneLoads = 0;
   int fighterDeaths = 0;
-  int bossLevels = 0;         // boss levels that ended (the one still running is not counted)
+  int bossLevels = 0;          // boss levels that ended (the one still running is not counted)
   int bossLevelsWithBoss = 0;  // of those, the ones that ended with the death of their boss
   int longestQuietFrames = 0;  // of play, between two kills or spawns
   std::vector<std::string> faults;

@@ -77,14 +77,17 @@ struct MenuAction {
 const MenuAction kActions[] = {
     {"kunai pack", {"coin", "kunai"}, [](MenuScreenScript& m) { m.BuyKunai(); }},
     {"health upgrade", {"coin", "health"}, [](MenuScreenScript& m) { m.BuyLife(); }},
-    {"daily reward", {"coin", "currentDayReward", "dailyReward"},
+    {"daily reward",
+     {"coin", "currentDayReward", "dailyReward"},
      [](MenuScreenScript& m) { m.GetDailyReward(); }},
-    {"like reward", {"coin", "like"},
+    {"like reward",
+     {"coin", "like"},
      [](MenuScreenScript& m) {
        m.FreeCoinBtnClick();
        m.freeCoinPanel->GetComponent<FreeCoinPanel>()->LikeBtnClick();
      }},
-    {"rate reward", {"coin", "rate"},
+    {"rate reward",
+     {"coin", "rate"},
      [](MenuScreenScript& m) {
        m.FreeCoinBtnClick();
        m.freeCoinPanel->GetComponent<FreeCoinPanel>()->RateBtnClick();
@@ -94,7 +97,7 @@ const MenuAction kActions[] = {
 using Values = std::map<std::string, int32_t>;
 
 struct Outcome {
-  Values kept;  // the agreeing values as the file keeps them
+  Values kept;     // the agreeing values as the file keeps them
   int writes = 0;  // how many writes the action made, when it was not killed
 };
 

@@ -32,8 +32,8 @@ struct LongRun {
 };
 
 std::string Name(const ::testing::TestParamInfo<LongRun>& info) {
-  return "Fighter" + std::to_string(info.param.fighter) + "Seed" +
-         std::to_string(info.param.seed) + (info.param.randomMode ? "Random" : "Normal");
+  return "Fighter" + std::to_string(info.param.fighter) + "Seed" + std::to_string(info.param.seed) +
+         (info.param.randomMode ? "Random" : "Normal");
 }
 
 class LongRunInvariants : public ::testing::TestWithParam<LongRun> {};
@@ -43,9 +43,9 @@ TEST_P(LongRunInvariants, TenMinutesStaySound) {
   test::BotRun run(static_cast<uint64_t>(c.seed), {}, c.randomMode, 0, c.fighter);
   run.SkipDrawing();
   run.Play(kRunSeconds);
-  const test::RunInvariantReport report =
-      test::RunInvariants([&](int level) { return IsBossLevel(c.randomMode, level); })
-          .Check(run.trace);
+  const test::RunInvariantReport report = test::RunInvariants([&](int level) {
+                                            return IsBossLevel(c.randomMode, level);
+                                          }).Check(run.trace);
   std::printf("%s: %s\n", Name({c, 0}).c_str(), report.Summary().c_str());
   for (const std::string& f : report.faults) ADD_FAILURE() << f;
   // The run really played: levels, deaths and reloads all happened.

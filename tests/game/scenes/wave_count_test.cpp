@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "game/enemies/abstract_enemy.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/health.h"
-#include "game/enemies/abstract_enemy.h"
 #include "game/scenes/bird_templates.h"
 #include "game/scenes/component_templates.h"
 #include "game/scenes/walker_templates.h"
@@ -56,10 +56,12 @@ TEST(WaveCount, AnEnemyThatPassedTheFighterWrapsAroundInsideTheStreet) {
                                                      Rotation::Euler(0, 180, 0));
   Ref<GameObject> enemy(&walker);
   bool cameBackFromTheLeft = false;
-  street.StepUntil([&] {
-    if (enemy && enemy->transform().position().x < fighterX - 3) cameBackFromTheLeft = true;
-    return !enemy || cameBackFromTheLeft;
-  }, 8);
+  street.StepUntil(
+      [&] {
+        if (enemy && enemy->transform().position().x < fighterX - 3) cameBackFromTheLeft = true;
+        return !enemy || cameBackFromTheLeft;
+      },
+      8);
   ASSERT_TRUE(enemy) << "removed as off screen";
   EXPECT_TRUE(cameBackFromTheLeft);
   EXPECT_TRUE(enemy->CompareTag("Enemy"));
