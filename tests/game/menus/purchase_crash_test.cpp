@@ -57,6 +57,9 @@ class KilledAfterWrites : public KeyValueStore {
     store_->WriteAtomically(writes);
   }
   void Save() override { store_->Save(); }
+  void Retry() override { store_->Retry(); }
+  void Checkpoint() override { store_->Checkpoint(); }
+  SaveStatus status() const override { return store_->status(); }
 
  private:
   void Wrote() {
