@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/behaviour.h"
 
 namespace dash::game {
@@ -11,6 +13,8 @@ class AbstractEnemy;
 class ItemScript : public Behaviour {
  public:
   float moveSpeed = 0;
+  // The side it was thrown toward ("left" or "right"); it flies by its rotation, not by this.
+  std::string direction = "right";
 
   void Update() override;
   void OnBecameInvisible() override;

@@ -51,6 +51,9 @@ bool SkillKill::Apply(GameObject& target) const {
       case Burst::Hit2:
         fx->HitEffect2(at.position(), at.rotation());
         break;
+      case Burst::KunaiHit:
+        fx->KunaiHitEffect(at.position(), at.rotation());
+        break;
     }
   }
   EventTrace::Emit("technique_kill", {{"object", killerName}, {"how", how}});

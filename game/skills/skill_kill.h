@@ -18,7 +18,7 @@ namespace dash::game {
 struct SkillKill {
   enum class Sound { RandomHit, Bomb, Kunai, None };
   // The burst made on the enemy: one of the three hit bursts at random, or a given one.
-  enum class Burst { Random, Hit1, Hit2 };
+  enum class Burst { Random, Hit1, Hit2, KunaiHit };
 
   const GameObject* killer = nullptr;
   const char* how = "ray";

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/kits/water_dragon_skill.h"
+
+namespace dash::game {
+
+// A thrown sword: the world slows to a fifth while the fighter winds up, and at the throw he has
+// his strike and throw back at once (the sword flies on by itself) and the second technique's
+// buttons start counting down.
+class SwordSkill : public WaterDragonSkill {
+ public:
+  static constexpr float kPauseTimeScale = 0.2f;
+
+  void StartWaterDragon();
+  void PauseTime();
+  void ResumeTime();
+  void FinishWaterDragon();
+  void ActiveSkillButton();
+  // Hands the fighter back, then releases the sword (no water sound).
+  void GenDragon() override;
+  void FinishSKill();
+  void MakeSwordThrowSound();
+
+  DASH_MESSAGES()
+};
+
+}  // namespace dash::game
