@@ -38,7 +38,7 @@ static constexpr Row kRows[] = {
     {2, "", DASH_KIT(SlowTimeKit)},                                // Caldor
     {3, "", DASH_KIT(YenthKit), {8, 9, 16, 10}},                   // Yenth
     {4, "", DASH_KIT(FennickKit), {7, 9, 14, 10}},                 // Fennick
-    {5, "", BaseKit, {}, 0.75f, 1.75f},                            // Zyna
+    {5, "", DASH_KIT(WindGustsKit), {6, 9, 12, 10}, 0.75f, 1.75f},  // Zyna
     {6, "", BaseKit},                                              // Orvist
     {7, "", BaseKit},                                              // Pask
     {8, "", BaseKit},                                              // Ruvel
@@ -50,7 +50,7 @@ static constexpr Row kRows[] = {
     {14, "", BaseKit},                                             // Cs2 Caldor
     {15, "", DASH_KIT(GrelmKit), {7, 10, 14, 10}, 0.9f, 1.9f},     // Grelm
     {16, "", BaseKit, {}, 0.75f, 1.75f},                           // Mireth
-    {17, "", BaseKit},                                             // Quillon
+    {17, "", DASH_KIT(TimeStopSwordKit), {10, 9, 14, 10}},        // Quillon
     {18, "", BaseKit},                                             // Hessa
     {19, "", DASH_KIT(HollumKit), {10, 9, 14, 10}},                // Hollum
     {20, "", BaseKit},                                             // Rovane
@@ -59,7 +59,7 @@ static constexpr Row kRows[] = {
     {23, "", BaseKit},                                             // Sorvat
     {24, "", BaseKit},                                             // Drosk
     {25, "", DASH_KIT(MurlKit), {8, 9, 14, 10}, 0.9f, 1.9f},       // Murl
-    {26, "", BaseKit},                                             // Grath
+    {26, "", DASH_KIT(WaterDragonSumonKit), {6, 9, 14, 10}},      // Grath
     {27, "", BaseKit},                                             // Pernek
     {28, "", BaseKit},                                             // Tessik
     {29, "", DASH_KIT(TeleportStrikeKit)},                         // Gavrel
@@ -71,7 +71,7 @@ static constexpr Row kRows[] = {
     {35, "Silme", BaseKit, {}, 0.75f, 1.75f},
     {36, "Tolk", DASH_KIT(TolkKit), {6, 12, 14, 10}},
     {37, "Pyra", BaseKit, {}, 0.75f, 1.75f},
-    {38, "Ondrel", BaseKit},
+    {38, "Ondrel", DASH_KIT(DarkDragonKit), {6, 9, 14, 10}},
 };
 
 #undef DASH_KIT
