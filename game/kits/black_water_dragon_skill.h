@@ -20,6 +20,9 @@ class BlackWaterDragonSkill : public Skill1 {
   void MakeJustsuSound();
 
   DASH_MESSAGES()
+
+ protected:
+  std::string TechniqueName() const override { return "BlackWaterDragonSkill"; }
 };
 
 }  // namespace dash::game

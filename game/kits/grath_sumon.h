@@ -39,6 +39,9 @@ class GrathSumon : public Skill2 {
 
   DASH_MESSAGES()
 
+ protected:
+  std::string TechniqueName() const override { return "GrathSumon"; }
+
  private:
   void ComeBackWithinReach();
 };

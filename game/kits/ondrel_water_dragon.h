@@ -27,6 +27,9 @@ class OndrelWaterDragon : public Skill2 {
   void MakeWaterSound();
 
   DASH_MESSAGES()
+
+ protected:
+  std::string TechniqueName() const override { return "OndrelWaterDragon"; }
 };
 
 }  // namespace dash::game

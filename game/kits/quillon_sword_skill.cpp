@@ -21,6 +21,11 @@ const MessageTable& QuillonSwordSkill::Messages() {
   return table;
 }
 
+void QuillonSwordSkill::Update() {
+  WaterDragonSkill::Update();
+  if (stoppedTime_ && animator && animator->CurrentState() != nameState) EndStop();
+}
+
 void QuillonSwordSkill::StartWaterDragon() {
   if (IsCasting() && SoundManager::Instance) SoundManager::Instance->MakeFennickSkillSound();
 }

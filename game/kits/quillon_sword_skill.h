@@ -9,6 +9,8 @@ namespace dash::game {
 // move again.
 class QuillonSwordSkill : public WaterDragonSkill {
  public:
+  // A stop whose clip was cut (a death, a cancel) ends at once.
+  void Update() override;
   void StartWaterDragon();
   void PauseTime();
   void ResumeTime();
@@ -23,6 +25,9 @@ class QuillonSwordSkill : public WaterDragonSkill {
   bool stoppedTime() const { return stoppedTime_; }
 
   DASH_MESSAGES()
+
+ protected:
+  std::string TechniqueName() const override { return "QuillonSwordSkill"; }
 
  private:
   void EndStop();

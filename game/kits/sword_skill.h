@@ -22,6 +22,9 @@ class SwordSkill : public WaterDragonSkill {
   void MakeSwordThrowSound();
 
   DASH_MESSAGES()
+
+ protected:
+  std::string TechniqueName() const override { return "SwordSkill"; }
 };
 
 }  // namespace dash::game

@@ -36,6 +36,7 @@ class WaterDragonSkill : public Skill1 {
   DASH_MESSAGES()
 
  protected:
+  std::string TechniqueName() const override { return "WaterDragonSkill"; }
   // A copy of `waterDragon` at its point, turned as the fighter is and told his side.
   void Release();
 };

@@ -25,6 +25,9 @@ class ZynaCenterSkill : public SkillTwoSide {
 
   DASH_MESSAGES()
 
+ protected:
+  std::string TechniqueName() const override { return "ZynaCenterSkill"; }
+
  private:
   Routine WindSound();
 };
