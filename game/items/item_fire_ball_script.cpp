@@ -2,23 +2,17 @@
 
 #include "engine/core/runtime.h"
 #include "engine/physics/collider2d.h"
-#include "game/enemies/abstract_enemy.h"
-#include "game/skills/special_effects_helper.h"
-#include "game/sound/sound_manager.h"
+#include "game/skills/skill_kill.h"
 
 namespace dash::game {
 
+// A fire ball is thrown by a technique: its kill is a technique's kill.
 void ItemFireBallScript::OnTriggerEnter2D(Collider2D& other) {
-  AbstractEnemy* enemy = EnemyOf(other);
-  if (!enemy) return;
-  if (SoundManager::Instance) SoundManager::Instance->MakeRandomHitSound();
-  StopEnemyMove(other.gameObject());
-  enemy->DyingBySkill();
-  if (SpecialEffectsHelper::Instance) {
-    Transform& at = other.gameObject().transform();
-    SpecialEffectsHelper::Instance->HitEffect1(at.position(), at.rotation());
-  }
-  runtime().Destroy(gameObject());
+  const SkillKill kill{.killer = &gameObject(),
+                       .how = "contact",
+                       .burst = SkillKill::Burst::Hit1,
+                       .stopWalking = true};
+  if (kill.Apply(other.gameObject())) runtime().Destroy(gameObject());
 }
 
 }  // namespace dash::game

@@ -52,8 +52,7 @@ void GrathSumon::EnableCanGetHit() {
 void GrathSumon::GenSumonObject() {
   if (!IsCasting() || !waterDragon || !waterDragonPoint) return;
   if (SoundManager::Instance) SoundManager::Instance->MakeWaterSound();
-  const std::string side =
-      directionControl && directionControl->currentDirection == "left" ? "left" : "right";
+  const std::string side = FacingSide(directionControl);
   ReleaseCopy(runtime(), waterDragon, *waterDragonPoint, transform().rotation(), side);
 }
 

@@ -14,8 +14,7 @@ GameObject& ReleaseCopy(Runtime& rt, const Prefab& object, const Transform& poin
   return copy;
 }
 
-std::string FacingSide(const GameObject& fighter) {
-  auto* facing = fighter.GetComponent<DirectionControl>();
+std::string FacingSide(const DirectionControl* facing) {
   return facing && facing->currentDirection == "left" ? "left" : "right";
 }
 

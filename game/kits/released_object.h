@@ -20,7 +20,9 @@ namespace dash::game {
 GameObject& ReleaseCopy(Runtime& rt, const Prefab& object, const Transform& point,
                         Rotation rotation, const std::string& side);
 
-// "left" or "right", the side the fighter faces.
-std::string FacingSide(const GameObject& fighter);
+class DirectionControl;
+
+// "left" or "right": the side the fighter faces ("right" without a facing).
+std::string FacingSide(const DirectionControl* facing);
 
 }  // namespace dash::game

@@ -1,5 +1,6 @@
 #include "game/kits/sword_skill.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/throw_script.h"
@@ -34,12 +35,21 @@ void SwordSkill::StartWaterDragon() {
   }
 }
 
-void SwordSkill::PauseTime() {
-  if (IsCasting()) Time::SetTimeScale(kPauseTimeScale);
+void SwordSkill::Update() {
+  WaterDragonSkill::Update();
+  if (slowed_ && animator && animator->CurrentState() != nameState) ResumeTime();
 }
 
-// Sets the time back whoever cut the clip: only a scale this technique lowered is raised.
+void SwordSkill::PauseTime() {
+  if (!IsCasting()) return;
+  slowed_ = true;
+  Time::SetTimeScale(kPauseTimeScale);
+}
+
+// Only a scale this technique lowered is raised: a pause taken meanwhile keeps its own.
 void SwordSkill::ResumeTime() {
+  if (!slowed_) return;
+  slowed_ = false;
   if (Time::timeScale() == kPauseTimeScale) Time::SetTimeScale(1);
 }
 

@@ -11,6 +11,8 @@ class SwordSkill : public WaterDragonSkill {
  public:
   static constexpr float kPauseTimeScale = 0.2f;
 
+  // A slowdown whose clip was cut (a death, a cancel) ends at once.
+  void Update() override;
   void StartWaterDragon();
   void PauseTime();
   void ResumeTime();
@@ -22,6 +24,9 @@ class SwordSkill : public WaterDragonSkill {
   void MakeSwordThrowSound();
 
   DASH_MESSAGES()
+
+ private:
+  bool slowed_ = false;
 
  protected:
   std::string TechniqueName() const override { return "SwordSkill"; }

@@ -42,8 +42,7 @@ void WaterDragonSkill::MakeHandSealSound() {
 
 void WaterDragonSkill::Release() {
   if (!waterDragon || !waterDragonPoint) return;
-  const std::string side =
-      directionControl && directionControl->currentDirection == "left" ? "left" : "right";
+  const std::string side = FacingSide(directionControl);
   ReleaseCopy(runtime(), waterDragon, *waterDragonPoint, transform().rotation(), side);
 }
 

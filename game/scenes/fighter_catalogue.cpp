@@ -40,8 +40,8 @@ static constexpr Row kRows[] = {
     {4, "", DASH_KIT(FennickKit), {7, 9, 14, 10}},                 // Fennick
     {5, "", DASH_KIT(WindGustsKit), {6, 9, 12, 10}, 0.75f, 1.75f},  // Zyna
     {6, "", BaseKit},                                              // Orvist
-    {7, "", BaseKit},                                              // Pask
-    {8, "", BaseKit},                                              // Ruvel
+    {7, "", DASH_KIT(PaskKit), {6, 8, 14, 10}},  // Pask
+    {8, "", DASH_KIT(RuvelKit), {7, 9, 14, 10}},  // Ruvel
     {9, "", BaseKit},                                              // Yorrel
     {10, "", DASH_KIT(BrummKit), {8, 9, 14, 10}, 0.95f, 2.0f, 3},  // Brumm
     {11, "", BaseKit},                                             // Wenla
@@ -55,7 +55,7 @@ static constexpr Row kRows[] = {
     {19, "", DASH_KIT(HollumKit), {10, 9, 14, 10}},                // Hollum
     {20, "", BaseKit},                                             // Rovane
     {21, "", BaseKit},                                             // Obran
-    {22, "", BaseKit},                                             // Kelvar
+    {22, "", DASH_KIT(KelvarKit), {7, 9, 14, 10}},  // Kelvar
     {23, "", BaseKit},                                             // Sorvat
     {24, "", BaseKit},                                             // Drosk
     {25, "", DASH_KIT(MurlKit), {8, 9, 14, 10}, 0.9f, 1.9f},       // Murl

@@ -15,7 +15,8 @@
 namespace dash::game {
 namespace {
 
-constexpr int kZyna = 5, kQuillon = 17, kGrath = 26, kOndrel = 38;
+constexpr int kPask = 7, kRuvel = 8, kZyna = 5, kQuillon = 17, kKelvar = 22, kGrath = 26,
+              kOndrel = 38;
 
 const char* const kTechniqueObjects[] = {"WindLeft", "WindRight"};
 
@@ -59,7 +60,24 @@ INSTANTIATE_TEST_SUITE_P(
                           {2, 4.5f},
                           {-3}},
         test::KitKillCase{
-            "OndrelDragonLeft", kOndrel, "ButtonSkill2Left", "OndrelWaterDragon", {-2.5f}, {3}}),
+            "OndrelDragonLeft", kOndrel, "ButtonSkill2Left", "OndrelWaterDragon", {-2.5f}, {3}},
+        test::KitKillCase{
+            "PaskDragonRight", kPask, "ButtonSkill1Right", "WaterDragonSkill", {2, 4}, {-3}},
+        test::KitKillCase{
+            "PaskDragonLeft", kPask, "ButtonSkill1Left", "WaterDragonSkill", {-2.5f}, {3}},
+        // The fire ball is spent on the first enemy it meets.
+        test::KitKillCase{
+            "PaskFireBallRight", kPask, "ButtonSkill2Right", "PaskFireBall", {2}, {3, -2}},
+        test::KitKillCase{
+            "PaskFireBallLeft", kPask, "ButtonSkill2Left", "PaskFireBall", {-2.5f}, {2.5f}},
+        test::KitKillCase{"KelvarDragonRight",
+                          kKelvar,
+                          "ButtonSkill1Right",
+                          "BlackWaterDragonSkill",
+                          {2, 3.5f},
+                          {-3}},
+        test::KitKillCase{
+            "KelvarDragonLeft", kKelvar, "ButtonSkill1Left", "BlackWaterDragonSkill", {-2}, {3}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ReleasedKits, TheSwordStopsTimeDeadUntilItsClipLetsTheWorldMoveAgain) {
@@ -94,6 +112,33 @@ TEST_F(ReleasedKits, APauseTakenDuringTheStopKeepsTheWorldStillUntilResume) {
   world.Step(1);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
   ASSERT_TRUE(StepUntil([&] { return Free(); }, 2));
+}
+
+// The thrown sword ends its cast at the release and flies on by itself, so its kills come after
+// the cast (the kill table checks them at its end).
+TEST_F(ReleasedKits, TheThrownSwordSlowsTheWorldToAFifthAndHandsTheStrikeBackAtTheThrow) {
+  Play(kRuvel);
+  Ref<AbstractEnemy> ahead = Target(1.5f), further = Target(3), behind = Target(-2.5f);
+  Cast("ButtonSkill1Right");
+  ASSERT_TRUE(StepUntil([] { return Time::timeScale() < 1; }, 1));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
+  ASSERT_TRUE(StepUntil([&] { return Released("FlyingSword") == 1; }, 2));
+  EXPECT_TRUE(AttackScript::Instance->canAttack) << "the sword flies on by itself";
+  EXPECT_TRUE(ThrowScript::Instance->canThrow);
+  ASSERT_TRUE(StepUntil([] { return Time::timeScale() == 1; }, 2));
+  ASSERT_TRUE(StepUntil([&] { return Killed(ahead) && Killed(further); }, 1));
+  EXPECT_FALSE(Killed(behind));
+  EXPECT_EQ(Count("technique_kill"), 2);
+  EXPECT_EQ(Count("\"technique\":\"SwordSkill\""), 2) << "started and finished";
+  // A death during the slowdown does not leave the world slowed.
+  ASSERT_TRUE(StepUntil([&] { return Free(); }, 2));
+  world.Seconds(0.5f);
+  Cast("ButtonSkill1Left");
+  ASSERT_TRUE(StepUntil([] { return Time::timeScale() < 1; }, 1));
+  HealthBarScript::instance->current_Health = 1;
+  Health::Instance->Dying("right");
+  world.Step(2);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(ReleasedKits, ADragonKillsEveryoneItSwimsThroughAndIsGoneOffScreen) {
@@ -158,6 +203,10 @@ std::vector<test::KitStuckCase> StuckCases() {
       {"QuillonSword", kQuillon, "ButtonSkill1Right"},
       {"GrathDragon", kGrath, "ButtonSkill2Left"},
       {"OndrelDragon", kOndrel, "ButtonSkill2Right"},
+      {"PaskDragon", kPask, "ButtonSkill1Left"},
+      {"PaskFireBall", kPask, "ButtonSkill2Right"},
+      {"RuvelSword", kRuvel, "ButtonSkill1Right"},
+      {"KelvarDragon", kKelvar, "ButtonSkill1Left"},
   };
   return test::StuckCasesFor(techniques);
 }
