@@ -44,7 +44,7 @@ static constexpr Row kRows[] = {
     {8, "", DASH_KIT(RuvelKit), {7, 9, 14, 10}},  // Ruvel
     {9, "", BaseKit},                                              // Yorrel
     {10, "", DASH_KIT(BrummKit), {8, 9, 14, 10}, 0.95f, 2.0f, 3},  // Brumm
-    {11, "", BaseKit},                                             // Wenla
+    {11, "", DASH_KIT(HealingWoodKit), {6, 10, 14, 10}},            // Wenla
     {12, "", DASH_KIT(EbrimKit), {6, 9, 14, 10}},                  // Ebrim
     {13, "", BaseKit},                                             // Pernek
     {14, "", BaseKit},                                             // Cs2 Caldor
@@ -54,7 +54,7 @@ static constexpr Row kRows[] = {
     {18, "", BaseKit},                                             // Hessa
     {19, "", DASH_KIT(HollumKit), {10, 9, 14, 10}},                // Hollum
     {20, "", BaseKit},                                             // Rovane
-    {21, "", BaseKit},                                             // Obran
+    {21, "", DASH_KIT(WoodStructuresKit), {7, 10, 14, 10}},         // Obran
     {22, "", DASH_KIT(KelvarKit), {7, 9, 14, 10}},  // Kelvar
     {23, "", BaseKit},                                             // Sorvat
     {24, "", BaseKit},                                             // Drosk
