@@ -78,9 +78,9 @@ Mesh Spikes(float u) {
   for (int i = 0; i < 6; ++i) {
     const float x = 0.45f + 0.42f * static_cast<float>(i);
     const float start = 0.05f * static_cast<float>(i);
-    const float h = (1.0f + 0.6f * EffectPainter::Noise(i, 7)) * Rise(u, start);
+    const float h = (1.3f + 0.7f * EffectPainter::Noise(i, 7)) * Rise(u, start);
     Debris(b, x, 0.5f, Ramp(u, start, start + 0.5f), i);
-    Stake(b, x, h, 0.13f, 18 + 10 * EffectPainter::Noise(i, 2));
+    Stake(b, x, h, 0.17f, 18 + 10 * EffectPainter::Noise(i, 2));
   }
   return b.Build();
 }
@@ -159,10 +159,10 @@ void Leaf(MeshBuilder& b, Point at, float angle, Color c) {
 Mesh Tree(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
-  const float grow = Ramp(u, 0.05f, 0.45f);
+  const float grow = Ramp(u, 0.02f, 0.3f);
   const float fade = 1 - Ramp(u, 0.85f, 1.0f);
   const float x = 1.5f;
-  const float h = 2.0f * grow;
+  const float h = 2.2f * grow;
   Debris(b, x, 0.8f, Ramp(u, 0, 0.5f), 31);
   EffectPainter::Glow(b, {x, 1.2f}, 1.3f * grow, kHeal.WithAlpha(0.3f * fade));
   if (h > 0.05f) {
@@ -174,7 +174,7 @@ Mesh Tree(float u) {
     ShapeKit::Limb(b, {x, h * 0.55f}, {x + 0.6f * grow, h * 0.95f}, 0.11f, 0.05f,
                    kBark.WithAlpha(fade), kBarkDark.WithAlpha(fade), 0.03f);
     // Crown of leaves and blossom.
-    const float crown = Ramp(u, 0.3f, 0.55f);
+    const float crown = Ramp(u, 0.15f, 0.4f);
     for (int i = 0; i < 12; ++i) {
       const float ang = kTau * static_cast<float>(i) / 12;
       const Point p{x + 0.75f * crown * std::cos(ang), h + 0.35f * crown * std::sin(ang)};

@@ -25,6 +25,7 @@
 #include "game/services/platform.h"
 #include "game/skills/abstract_button_skill.h"
 #include "game/skills/controller_use_skill.h"
+#include "game/skills/skill_button.h"
 
 namespace dash::game {
 namespace {
@@ -113,6 +114,13 @@ bool BotPlayer::UseTechnique(Runtime& runtime, float fighterX, float dashReach) 
   };
   Street close = Look(runtime, fighterX, kTwoSideReach);
   if (close.left + close.right >= 2 && ready("ButtonSkill2Side")) return press("ButtonSkill2Side");
+  // A script-style technique's own button acts round the fighter, like the two-sided one.
+  if (close.left + close.right >= 2) {
+    GameObject* o = runtime.Find("ScriptSkillButton");
+    auto* b = o ? o->GetComponent<SkillButton>() : nullptr;
+    const bool free = !ControllerUseSkill::Instance || !ControllerUseSkill::Instance->IsUsingOneSkill();
+    if (b && b->isActive && b->CanUseSkill() && free) return press("ScriptSkillButton");
+  }
   Street near = Look(runtime, fighterX, kTechniqueReach);
   for (bool right : {near.right >= near.left, near.right < near.left}) {
     int count = right ? near.right : near.left;

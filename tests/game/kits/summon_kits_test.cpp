@@ -10,15 +10,16 @@
 #include "game/fighter/health_bar_script.h"
 #include "game/kits/sumon_wood_defend.h"
 #include "game/kits/sumon_wood_skill1.h"
+#include "game/skills/skill_button.h"
 #include "tests/support/kit_scene.h"
 
 namespace dash::game {
 namespace {
 
-constexpr int kWenla = 11, kObran = 21;
+constexpr int kWenla = 11, kObran = 21, kSorvat = 23;
 
-const char* const kSummons[] = {"WoodStakes", "WoodTrunks", "WoodCage", "BlossomTree",
-                                "HealingRoots"};
+const char* const kSummons[] = {"WoodStakes",  "WoodTrunks",   "WoodCage",
+                                "BlossomTree", "HealingRoots", "SorvatStaffs"};
 
 class SummonKits : public test::KitSceneTest {};
 
@@ -49,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         test::KitKillCase{
             "WenlaBlossomLeft", kWenla, "ButtonSkill2Left", "WenlaHealth", {-2}, {2}},
         test::KitKillCase{
-            "WenlaRoots", kWenla, "ButtonSkill2Side", "SumonWoodDefend", {-1.4f, 1.4f}, {-3, 3}}),
+            "WenlaRoots", kWenla, "ButtonSkill2Side", "SumonWoodDefend", {-1.4f, 1.4f}, {-3, 3}},
+        test::KitKillCase{"SorvatStaffs",
+                          kSorvat,
+                          "ButtonSkill2Side",
+                          "SorvatDeftSkill",
+                          {-1.5f, 1.2f, 3},
+                          {-8, 8}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SummonKits, TheStakesCloseAWoundButNeverFillTheBarPastItsTop) {
@@ -149,6 +156,89 @@ TEST_F(SummonKits, TheRootsRiseFromUnderTheStreetBeneathWenla) {
   ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 3));
 }
 
+class SorvatFires : public SummonKits {
+ protected:
+  SkillButton* FiresButton() {
+    GameObject* o = world.rt().Find("ScriptSkillButton");
+    return o ? o->GetComponent<SkillButton>() : nullptr;
+  }
+  void CastFires() {
+    FiresButton()->coolTime = -1;
+    world.Click(FiresButton()->gameObject());
+  }
+  int FiresShown() {
+    int n = 0;
+    for (GameObject* o : world.rt().FindGameObjectsWithTag("Skill"))
+      n += o->name() == "FireColumn" && o->activeSelf();
+    return n;
+  }
+};
+
+TEST_F(SorvatFires, FourFiresRiseRoundHimAndTheButtonCountsDownOnlyOnceTheyAreOut) {
+  Play(kSorvat);
+  std::vector<int> doomed;
+  for (float dx : {-2.6f, -1.3f, 1.3f, 2.6f}) doomed.push_back(Id(Target(dx)));
+  const int spared = Id(Target(4.5f));
+  CastFires();
+  ASSERT_TRUE(Casting());
+  EXPECT_FALSE(FiresButton()->isActive) << "frozen while the fires burn";
+  ASSERT_TRUE(StepUntil([&] { return FiresShown() == 4; }, 1));
+  ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 3));
+  for (int id : doomed) EXPECT_TRUE(KilledBySkill(id)) << id;
+  EXPECT_FALSE(KilledBySkill(spared));
+  EXPECT_TRUE(Free());
+  EXPECT_TRUE(FiresButton()->isActive);
+  EXPECT_GT(FiresButton()->coolTime, 0);
+  EXPECT_EQ(Count("\"technique\":\"SorvatSkill3\""), 2);
+  EXPECT_EQ(Count("technique_kill"), 4);
+  EXPECT_TRUE(StepUntil([&] { return FiresShown() == 0; }, 1));
+}
+
+TEST_F(SorvatFires, ATapDuringAnotherTechniqueDoesNothingAndLeavesTheCooldownRunning) {
+  Play(kSorvat);
+  Cast("ButtonSkill2Side");
+  ASSERT_TRUE(Casting());
+  FiresButton()->coolTime = -1;
+  world.Click(FiresButton()->gameObject());
+  EXPECT_TRUE(FiresButton()->isActive);
+  EXPECT_EQ(Count("SorvatSkill3"), 0);
+  world.Step(10);
+  EXPECT_EQ(FiresShown(), 0);
+}
+
+TEST_F(SorvatFires, ABossOrAFallMidCastPutsTheFiresOutAndHandsEverythingBack) {
+  for (bool boss : {true, false}) {
+    SCOPED_TRACE(boss ? "boss" : "fall");
+    Play(kSorvat);
+    CastFires();
+    ASSERT_TRUE(StepUntil([&] { return FiresShown() == 4; }, 1));
+    if (boss) {
+      ControllerUseSkill::Instance->CancelSkill();
+    } else {
+      HealthBarScript::instance->current_Health = 1;
+      Health::Instance->Dying("right");
+    }
+    world.Step(2);
+    EXPECT_EQ(FiresShown(), 0);
+    EXPECT_TRUE(FiresButton()->isActive);
+    EXPECT_EQ(Count("\"technique_cancelled\""), 1);
+    if (boss) {
+      EXPECT_TRUE(Free());
+    }
+    GameManager::Instance()->gameState = GameState::NullState;
+  }
+}
+
+TEST_F(SorvatFires, TheStaffsComeBackToTheWhirlForTheNextCast) {
+  Play(kSorvat);
+  Cast("ButtonSkill2Side");
+  ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 3));
+  world.Seconds(13);
+  Ref<AbstractEnemy> near = Target(1.5f);
+  Cast("ButtonSkill2Side");
+  ASSERT_TRUE(StepUntil([&] { return Killed(near); }, 1)) << "a second cast throws staffs again";
+}
+
 class SummonNothingStuck : public SummonKits,
                            public ::testing::WithParamInterface<test::KitStuckCase> {};
 
@@ -162,6 +252,7 @@ std::vector<test::KitStuckCase> StuckCases() {
       {"WenlaStakes", kWenla, "ButtonSkill1Left"},
       {"WenlaBlossom", kWenla, "ButtonSkill2Right"},
       {"WenlaRoots", kWenla, "ButtonSkill2Side"},
+      {"SorvatStaffs", kSorvat, "ButtonSkill2Side"},
   };
   return test::StuckCasesFor(techniques);
 }
