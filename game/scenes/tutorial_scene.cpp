@@ -113,17 +113,17 @@ GameObject& BuildTeleporter(Runtime& rt) {
   return o;
 }
 
-GameObject& BuildBoss(Runtime& rt) {
+// The boss is a template: a failed sequence brings a fresh one for another try.
+void FillBoss(GameObject& o) {
   AnimatorController c;
   c.State("Running", 0.62f).Loop();
   c.State("Idle", 1.2f).Loop();
   c.State("SkillAttack", kBossSkillSeconds);
-  // Both ways out move the tutorial on: the fall after the finishing move, and the departure
-  // after a failed sequence.
+  // Both ways out call back: the fall after the finishing move moves the tutorial on, the
+  // departure after a failed sequence brings the boss again.
   c.State("Dissappear", 0.6f).Event(0.6f, "RemoveAfterTime", BossInTutorial::kRemoveDelay);
   c.State("Dying", 0.9f).Event(0.9f, "RemoveAfterTime", BossInTutorial::kRemoveDelay);
   c.Default("Running");
-  GameObject& o = rt.CreateObject("TutorialBoss");
   art::WalkerLook look = art::WalkerLook::ForType(10);
   look.size = 1.25f;
   MakeEnemyBody(o, look, false, std::move(c).Share());
@@ -132,8 +132,9 @@ GameObject& BuildBoss(Runtime& rt) {
   boss.stopRange = kBossStopRange;
   boss.skillName = "SkillAttack";
   boss.delayBeforeDissappear = kBossSkillSeconds;
-  return o;
 }
+
+Prefab BossPrefab() { return {"TutorialBoss", FillBoss}; }
 
 GameObject& Widget(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
                    Vec2 size) {
@@ -253,11 +254,12 @@ void BuildTutorialScene(Runtime& rt) {
     tutorial = &stage.CreateObject("TutorialControler").AddComponent<TutorialControler>();
     GameObject& walker = BuildWalker(stage);
     GameObject& teleporter = BuildTeleporter(stage);
-    GameObject& boss = BuildBoss(stage);
+    GameObject& boss = stage.Instantiate(BossPrefab());
     teleporter.SetActive(false);
     boss.SetActive(false);
     tutorial->enemies = {&walker, &teleporter, &boss};
     tutorial->maxIndex = static_cast<int>(tutorial->enemies.size());
+    tutorial->retryBoss = BossPrefab();
   });
   BuildInterface(rt, *tutorial);
 }

@@ -31,7 +31,14 @@ void BossInTutorial::DyingBySkill() {
 }
 
 void BossInTutorial::RemoveAfterTime(float time) {
-  if (TutorialControler::instance) TutorialControler::instance->NextState();
+  if (TutorialControler* tutorial = TutorialControler::instance.get()) {
+    // Only a beaten boss ends the lesson; one that left after a failed sequence comes back.
+    if (isDie) {
+      tutorial->NextState();
+    } else {
+      tutorial->RetryBoss();
+    }
+  }
   AbstractEnemy::RemoveAfterTime(time);
 }
 

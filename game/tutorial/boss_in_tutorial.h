@@ -5,7 +5,8 @@
 namespace dash::game {
 
 // The tutorial's boss: the arrow sequence of a run with the tutorial's lines. Its death and its
-// departure only move the tutorial on; no drop, score or level change.
+// departure only move the tutorial on (a departure to a fresh try of the same step); no drop,
+// score or level change.
 class BossInTutorial : public Boss {
  public:
   // Seconds the body stays after its dying or departure clip asks for its removal.
@@ -16,7 +17,8 @@ class BossInTutorial : public Boss {
   void SKillAttack() override;
   // The finishing technique reached it: "Awesome!" and the death, nothing else.
   void DyingBySkill() override;
-  // Called by the dying and the departure clips: the tutorial moves on, the body goes later.
+  // Called by the dying and the departure clips: the tutorial moves on (or tries the boss again
+  // after a departure), the body goes later.
   void RemoveAfterTime(float time) override;
   // No level to advance and no control panel to bring back in the tutorial.
   void ProcessWhenFinishFaceBoss();

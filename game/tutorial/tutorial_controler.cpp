@@ -18,7 +18,7 @@ namespace dash::game {
 namespace {
 constexpr const char* kTapRight = "Tap right on the screen!";
 constexpr const char* kTapLeft = "Tap left on the screen!";
-constexpr const char* kFollowArrows = "Tap follow the arrows to kill boss!";
+constexpr const char* kFollowArrows = "Tap the arrows in order to beat the boss!";
 // One line per hand, in the order the hands come; later hands keep the last line.
 constexpr const char* kLines[] = {kTapRight, kTapLeft, kTapRight, kTapLeft, kFollowArrows};
 }  // namespace
@@ -107,6 +107,14 @@ void TutorialControler::NextState() {
   }
   if (index < static_cast<int>(enemies.size()) && enemies[index]) enemies[index]->SetActive(true);
   if (index + 1 == maxIndex) SetLine(kFollowArrows);
+}
+
+void TutorialControler::RetryBoss() {
+  if (!retryBoss || index >= static_cast<int>(enemies.size())) return;
+  GameObject& boss = runtime().Instantiate(retryBoss);
+  enemies[static_cast<size_t>(index)] = &boss;
+  SetLine(kFollowArrows);
+  EventTrace::Emit("tutorial_retry", {{"index", index}});
 }
 
 void TutorialControler::SetLine(const char* line) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/vec.h"
@@ -38,6 +39,9 @@ class TutorialControler : public Behaviour {
   GameObject* textTutorial = nullptr;
   Text* tutorialText = nullptr;
   int indexOfTxt = 0;
+  // Builds the boss step afresh: a failed or timed-out sequence is tried again with a new boss
+  // rather than ending the lesson on a finish it did not earn.
+  Prefab retryBoss;
 
   static inline Ref<TutorialControler> instance;
 
@@ -52,6 +56,8 @@ class TutorialControler : public Behaviour {
   void ClickLeft();
   void UpdateText();
   void NextState();
+  // The boss left without being beaten: the same step starts again with a fresh boss.
+  void RetryBoss();
   // Sets the instruction line (when there is one).
   void SetLine(const char* line);
 

@@ -155,7 +155,7 @@ TEST_F(TutorialScene, PlayedByTheBookItReachesTheFinishPanel) {
 
   // Its removal brings the boss and the arrows line.
   ASSERT_TRUE(StepUntil([this] { return tutorial().index == 2; }));
-  EXPECT_EQ(Line(), "Tap follow the arrows to kill boss!");
+  EXPECT_EQ(Line(), "Tap the arrows in order to beat the boss!");
   ASSERT_TRUE(WaitForArrows());
   // Each slot shows the arrow it asks for from the first encounter on.
   for (ArrowScript* arrow : MoveListController::instance->arrows) {
@@ -241,27 +241,46 @@ TEST_F(TutorialScene, OnlyTheAskedHalfAboveTheButtonsAnswersTheHand) {
   }
 }
 
-TEST_F(TutorialScene, AFailedBossSequenceStillEndsAtTheFinishPanel) {
+// A missed boss step is not a finish: a fresh boss comes for another try, and beating it is what
+// ends the lesson. Both ways of failing (a wrong arrow, the bar running out) are covered.
+struct BossFailCase {
+  const char* name;
+  bool wrongArrow;
+};
+
+class TutorialBossRetry : public TutorialScene,
+                          public ::testing::WithParamInterface<BossFailCase> {};
+
+TEST_P(TutorialBossRetry, AFailedBossStepIsTriedAgainUntilBeaten) {
   PlayToBoss();
   ASSERT_TRUE(WaitForArrows());
-  const std::string first = Arrows().front();
-  TapSide(first == "right" ? "left" : "right");
+  const Boss* first = Boss::instance.get();
+  if (GetParam().wrongArrow) {
+    TapSide(Arrows().front() == "right" ? "left" : "right");
+  } else {
+    ASSERT_TRUE(StepUntil([] { return !MoveListController::instance->canPress; }));
+  }
   EXPECT_EQ(Line(), "Oops!");
-  ASSERT_TRUE(Boss::instance);
-  EXPECT_FALSE(Boss::instance->isDie);
-  ASSERT_TRUE(StepUntil([this] { return FinishShown(); }));
+  // The boss leaves; another takes its place with the arrows line, and no finish panel shows.
+  ASSERT_TRUE(StepUntil([&] { return Boss::instance && Boss::instance.get() != first; }));
+  EXPECT_EQ(Count("tutorial_retry"), 1);
+  EXPECT_EQ(Line(), "Tap the arrows in order to beat the boss!");
+  EXPECT_EQ(tutorial().index, 2);
+  EXPECT_FALSE(FinishShown());
+
+  // The second try, answered right, finishes the tutorial.
+  ASSERT_TRUE(WaitForArrows());
+  for (const std::string& side : Arrows()) TapSide(side);
+  ASSERT_TRUE(StepUntil([this] { return FinishShown(); }, 3 * kPatienceFrames));
   EXPECT_EQ(tutorial().index, tutorial().maxIndex);
+  EXPECT_EQ(Count("tutorial_retry"), 1);
   EXPECT_TRUE(Frozen());
 }
 
-TEST_F(TutorialScene, ATimedOutBossSequenceStillEndsAtTheFinishPanel) {
-  PlayToBoss();
-  ASSERT_TRUE(WaitForArrows());
-  ASSERT_TRUE(StepUntil([] { return !MoveListController::instance->canPress; }));
-  EXPECT_EQ(Line(), "Oops!");
-  ASSERT_TRUE(StepUntil([this] { return FinishShown(); }));
-  EXPECT_EQ(tutorial().index, tutorial().maxIndex);
-}
+INSTANTIATE_TEST_SUITE_P(Fails, TutorialBossRetry,
+                         ::testing::Values(BossFailCase{"WrongArrow", true},
+                                           BossFailCase{"TimedOut", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TutorialScene, FinishButtonsRestoreTimeAndChangeScene) {
   struct Case {
