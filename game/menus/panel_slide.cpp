@@ -35,6 +35,7 @@ void PanelSlide::Place(float t) {
   if (!rect) return;
   rect->anchoredPosition = hiddenPosition + (shownPosition - hiddenPosition) * t;
   shown_ = t > 0.5f;
+  if (veil && veil->activeSelf() != (t > 0)) veil->SetActive(t > 0);
 }
 
 }  // namespace dash::game

@@ -7,7 +7,8 @@
 
 namespace dash {
 class Animator;
-}
+class GameObject;
+}  // namespace dash
 
 namespace dash::game {
 
@@ -21,6 +22,9 @@ class PanelSlide : public Behaviour {
   std::string closeState;
   Vec2 hiddenPosition{};
   Vec2 shownPosition{};
+  // A dimming veil under the panel, shown while the panel is anywhere but hidden, so the menu
+  // beneath looks covered and takes no presses.
+  GameObject* veil = nullptr;
 
   void Start() override;
   void LateUpdate() override;

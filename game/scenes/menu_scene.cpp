@@ -192,6 +192,9 @@ class DayCoinsLabel : public Behaviour {
 GameObject& SlidingPanel(Runtime& rt, Transform& root, Animator& canvasAnimator,
                          const std::string& name, Vec2 size, Vec2 hidden, const char* open,
                          const char* close, const std::string& title) {
+  GameObject& veil = rt.CreateObject(name + "Veil", &root);
+  veil.AddComponent<RectTransform>().Stretch();
+  veil.AddComponent<Image>().color = Color::Black().WithAlpha(0.55f);
   GameObject& panel = UiStyle::PanelWidget(rt, root, kCentre, hidden, size);
   panel.set_name(name);
   GameObject& ribbon = UiStyle::PanelWidget(rt, panel.transform(), kTop, {0, 34},
@@ -203,6 +206,7 @@ GameObject& SlidingPanel(Runtime& rt, Transform& root, Animator& canvasAnimator,
   slide.closeState = close;
   slide.hiddenPosition = hidden;
   slide.shownPosition = {0, -20};
+  slide.veil = &veil;
   return panel;
 }
 
