@@ -30,6 +30,10 @@ class UiStyle {
   static constexpr Color kBlue = Color::Hex(0x3D8BD9);        // neutral buttons
   static constexpr Color kViolet = Color::Hex(0x8A5CD6);      // techniques, mana
 
+  // The ad banner's strip along the bottom of the 720-unit-high canvas (a tenth of the screen's
+  // height): menu layouts keep it free.
+  static constexpr float kBannerStrip = 72;
+
   // A rounded panel with a dark rim, a lighter top band and a soft drop shadow.
   static Sprite Panel(Vec2 size, Color body = kPanel, float cornerRadius = 28);
   // A round button face: rim, body, top gloss; the icon goes on top.

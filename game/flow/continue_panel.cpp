@@ -17,7 +17,11 @@ const MessageTable& ContinuePanel::Messages() {
 
 void ContinuePanel::OnEnable() {
   int lives = DataScript::Instance ? DataScript::Instance->GetLife() : 0;
-  if (message1) message1->text = "You have " + std::to_string(lives);
+  // One sentence, broken where the panel is narrow: the count and what spending one does.
+  if (message1) {
+    message1->text = "You have " + std::to_string(lives) + (lives == 1 ? " life." : " lives.") +
+                     "\nSpend one to keep this run's score?";
+  }
   GameManager::Instance()->SetGameState(GameState::Continue);
 }
 

@@ -391,14 +391,15 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
 
   // The double-coins confirmation.
   GameObject& confirm = Veil(rt, "RewardPanel", over.transform(), 0.0f);
-  GameObject& ask = UiStyle::PanelWidget(rt, confirm.transform(), kCentre, {0, 0}, {560, 280},
+  // Below the title, which stays readable over the question.
+  GameObject& ask = UiStyle::PanelWidget(rt, confirm.transform(), kCentre, {0, -40}, {560, 250},
                                          UiStyle::kPanelLight);
   Label(rt, "RewardQuestion", ask.transform(), kTop, {0, -40}, {500, 110},
         "Watch a short video\nto double this run's coins?", 32);
-  GameObject& watch = UiStyle::CaptionButton(rt, ask.transform(), kCentre, {-110, -70}, {190, 80},
+  GameObject& watch = UiStyle::CaptionButton(rt, ask.transform(), kCentre, {-125, -70}, {220, 80},
                                              "Watch", UiStyle::kGreen);
   OnClick(watch, [&overScript] { overScript.ClickYes(); });
-  GameObject& skip = UiStyle::CaptionButton(rt, ask.transform(), kCentre, {110, -70}, {190, 80},
+  GameObject& skip = UiStyle::CaptionButton(rt, ask.transform(), kCentre, {125, -70}, {220, 80},
                                             "No thanks", UiStyle::kRed);
   OnClick(skip, [&overScript] { overScript.ClickNo(); });
   overScript.rewardPanel = &confirm;
@@ -410,10 +411,10 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
   offer.set_name("ContinuePanel");
   Label(rt, "ContinueTitle", offer.transform(), kTop, {0, -34}, {540, 70}, "CONTINUE?", 56);
   auto& cont = offer.AddComponent<ContinuePanel>();
-  cont.message1 =
-      &Label(rt, "Lives", offer.transform(), kCentre, {0, 40}, {540, 50}, "You have 0", 34);
-  Label(rt, "LivesNote", offer.transform(), kCentre, {0, -4}, {540, 40},
-        "lives. Spend one to keep this run's score.", 24, TextAlign::Center, false);
+  // One sentence in one style: the lives and what spending one does.
+  cont.message1 = &Label(rt, "Lives", offer.transform(), kCentre, {0, 24}, {540, 100},
+                         "You have 0 lives.", 30);
+  cont.message1->bold = false;
   cont.gameOverGroup = &over;
   GameObject& yes = UiStyle::CaptionButton(rt, offer.transform(), kCentre, {-120, -100}, {200, 90},
                                            "Yes", UiStyle::kGreen);

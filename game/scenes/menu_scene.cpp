@@ -268,7 +268,7 @@ void BuildMainPanel(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   Caption(rt, t, "Credits", kCentre, {300, -160}, {210, 70}, "CREDITS", UiStyle::kViolet,
           [&menu] { menu.ShowCredit(); });
 
-  Text& hint = Label(rt, t, kCentre, {45, -215}, {320, 32}, "New here? Learn the moves!", 22,
+  Text& hint = Label(rt, t, kCentre, {45, -215}, {400, 32}, "New here? Learn the moves!", 22,
                      UiStyle::kGold);
   menu.tutorialTxt = &hint.gameObject();
 
@@ -277,13 +277,15 @@ void BuildMainPanel(Runtime& rt, Transform& root, MenuScreenScript& menu) {
 }
 
 void BuildShopEntry(Runtime& rt, Transform& root, MenuScreenScript& menu) {
-  GameObject& entry = Widget(rt, "MainShop", root, kBottomRight, {-20, 60}, {200, 190});
+  GameObject& entry =
+      Widget(rt, "MainShop", root, kBottomRight, {-20, UiStyle::kBannerStrip + 18}, {200, 190});
   menu.mainShop = &entry;
   RoundIcon(rt, entry.transform(), "OpenShop", kCentre, {0, 20}, 130, art::ShopIcon(),
             UiStyle::kGold, [&menu] { menu.OpenShop(); });
   Label(rt, entry.transform(), kBottom, {0, 0}, {200, 40}, "SHOP", 30);
 
-  Button& free = Caption(rt, root, "FreeCoins", kTopLeft, {300, -23}, {240, 66}, "FREE COINS",
+  // Under the coin counter, clear of the title.
+  Button& free = Caption(rt, root, "FreeCoins", kTopLeft, {20, -104}, {260, 66}, "FREE COINS",
                          UiStyle::kGreen, [&menu] { menu.FreeCoinBtnClick(); });
   menu.freeBtn = &free.gameObject();
 }
@@ -388,9 +390,9 @@ void BuildShop(Runtime& rt, Transform& root, Animator& canvasAnimator, MenuScree
   GameObject& confirm = Modal(rt, s, "WatchVideoPanel", {620, 320}, "FREE COINS", &window);
   panel.watchRewardVideoPanel = &confirm;
   panel.rewardText = &Label(rt, window->transform(), kCentre, {0, 30}, {560, 90}, "", 32);
-  Caption(rt, window->transform(), "Yes", kBottom, {-120, 40}, {200, 70}, "WATCH", UiStyle::kGreen,
+  Caption(rt, window->transform(), "Yes", kBottom, {-125, 40}, {230, 70}, "WATCH", UiStyle::kGreen,
           [&panel] { panel.ClickYes(); });
-  Caption(rt, window->transform(), "No", kBottom, {120, 40}, {200, 70}, "NO THANKS", UiStyle::kRed,
+  Caption(rt, window->transform(), "No", kBottom, {125, 40}, {230, 70}, "NO THANKS", UiStyle::kRed,
           [&panel] { panel.ClickNo(); });
 }
 
@@ -430,7 +432,7 @@ void BuildDailyReward(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   GameObject& comeback = Modal(rt, root, "ComebackPanel", {640, 340}, "THANKS!", &note);
   menu.combackPanel = &comeback;
   Label(rt, note->transform(), kCentre, {0, 30}, {580, 100},
-        "Gift collected. Come back tomorrow for the next one!", 30);
+        "Gift collected!\nCome back tomorrow for more.", 30);
   Caption(rt, note->transform(), "Ok", kBottom, {0, 40}, {220, 70}, "OK", UiStyle::kGreen,
           [&menu] { menu.CloseCombackPanel(); });
 }
@@ -460,7 +462,7 @@ void BuildInfoPages(Runtime& rt, Transform& root, Animator& canvasAnimator,
                            "Techniques sit on cooldown buttons; kunai fly to either side.",
                            "At a boss, tap the arrows in order before the bar runs out.",
                            "Spend coins on kunai, health and items in the shop."}) {
-    Label(rt, howto.transform(), kCentre, {0, y}, {840, 44}, line, 26, UiStyle::kCream, false);
+    Label(rt, howto.transform(), kCentre, {0, y}, {860, 44}, line, 24, UiStyle::kCream, false);
     y -= 62;
   }
   Caption(rt, howto.transform(), "CloseHowTo", kBottom, {-150, 30}, {220, 70}, "GOT IT",
@@ -520,7 +522,7 @@ void BuildFreeCoins(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   GameObject& err = Modal(rt, root, "VideoNotReady", {620, 320}, "SORRY", &note);
   panel.errLoadVideoPanel = &err;
   Label(rt, note->transform(), kCentre, {0, 30}, {560, 100},
-        "No video is ready right now. Please try again later.", 30);
+        "No video is ready right now.\nPlease try again later.", 30);
   Caption(rt, note->transform(), "Ok", kBottom, {0, 40}, {220, 70}, "OK", UiStyle::kGreen,
           [&panel] { panel.HideVideoErrPanel(); });
 }
@@ -539,7 +541,7 @@ void BuildSmallModals(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   GameObject& network = Modal(rt, root, "NetworkPopup", {620, 320}, "OFFLINE", &window);
   menu.stateNetworkPopup = &network;
   Label(rt, window->transform(), kCentre, {0, 30}, {560, 100},
-        "No connection. Videos and rewards need the internet.", 30);
+        "No connection. Videos and\nrewards need the internet.", 30);
   Caption(rt, window->transform(), "Ok", kBottom, {0, 40}, {220, 70}, "OK", UiStyle::kGreen,
           [&menu] { menu.HideStateNetworkPopup(); });
 

@@ -25,8 +25,8 @@ namespace {
 using art::UiStyle;
 
 constexpr int kColumns = 8;
-constexpr Vec2 kCell{100, 96};
-constexpr Vec2 kIconSize{92, 90};
+constexpr Vec2 kCell{100, 90};
+constexpr Vec2 kIconSize{92, 84};
 const Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0};
 
 GameObject& Widget(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor, Vec2 at,
@@ -66,7 +66,7 @@ class SelectionCoinLabel : public Behaviour {
 CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id) {
   int column = id % kColumns, row = id / kColumns;
   Vec2 at{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCell.x,
-          -66 - static_cast<float>(row) * kCell.y};  // the icon's top edge
+          -56 - static_cast<float>(row) * kCell.y};  // the icon's top edge
   GameObject& o = Widget(rt, "CharIcon" + std::to_string(id), grid, kTop, at, kIconSize);
   // A light frame, so the selection tints read as the colours they name.
   o.AddComponent<Image>().sprite = UiStyle::Panel(kIconSize, Color::White(), 16);
@@ -84,9 +84,11 @@ CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id) {
   shade.color = Color::White().WithAlpha(0.72f);
   shade.raycastTarget = false;
   Picture(rt, "LockIcon", lock.transform(), kCentre, {0, 12}, {38, 38}, art::LockIcon());
-  Picture(rt, "Coin", lock.transform(), kBottom, {-30, 18}, {22, 22}, art::CoinIcon());
+  // The price starts right of its coin, so five digits never run into it.
+  Picture(rt, "Coin", lock.transform(), kBottom, {-33, 14}, {20, 20}, art::CoinIcon());
   icon.priceTxt =
-      &Label(rt, "Price", lock.transform(), kBottom, {10, 18}, {66, 24}, "", 18, UiStyle::kGold);
+      &Label(rt, "Price", lock.transform(), kBottom, {12, 12}, {66, 24}, "", 18, UiStyle::kGold);
+  icon.priceTxt->alignment = TextAlign::Left;
   icon.lockBtn = &lock;
 
   button.AddListener([&icon] { icon.Click(); });
@@ -129,14 +131,15 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   Label(rt, "Title", ribbon.transform(), kCentre, {0, 0}, {600, 64}, "CHOOSE YOUR FIGHTER", 44);
 
   // Coins, top left.
-  Picture(rt, "CoinIcon", root, {0, 1}, {48, -52}, {46, 46}, art::CoinIcon());
+  Picture(rt, "CoinIcon", root, {0, 1}, {30, -30}, {46, 46}, art::CoinIcon());
   Text& coins = Label(rt, "Coins", root, {0, 1}, {84, -30}, {200, 46}, "0", 36, UiStyle::kGold);
   coins.alignment = TextAlign::Left;
   coins.GetComponent<RectTransform>()->pivot = {0, 1};
   panel.AddComponent<SelectionCoinLabel>().label = &coins;
 
   // The pick: large picture, name and Play, on the left.
-  GameObject& card = UiStyle::PanelWidget(rt, root, {0, 0.5f}, {30, -40}, {350, 560});
+  // Card and grid stand between the title and the ad banner's strip.
+  GameObject& card = UiStyle::PanelWidget(rt, root, {0, 0.5f}, {30, -20}, {350, 520});
   card.GetComponent<RectTransform>()->pivot = {0, 0.5f};
   Transform& cardRoot = card.transform();
   GameObject& stage =
@@ -146,18 +149,18 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
       &Picture(rt, "CurrentCharacter", stage.transform(), kCentre, {0, 0}, {250, 270}, nullptr);
   selection.currentName = &Label(rt, "CurrentName", cardRoot, kTop, {0, -334}, {320, 52}, "", 40);
   GameObject& play =
-      UiStyle::CaptionButton(rt, cardRoot, kBottom, {0, 70}, {260, 96}, "PLAY", UiStyle::kGreen);
+      UiStyle::CaptionButton(rt, cardRoot, kBottom, {0, 30}, {260, 96}, "PLAY", UiStyle::kGreen);
   play.set_name("Play");
   play.GetComponent<Button>()->AddListener([&selection] { selection.Play(); });
-  Text& soon = Label(rt, "ComingSoon", cardRoot, kBottom, {0, 146}, {330, 40}, "Coming soon!", 30,
+  Text& soon = Label(rt, "ComingSoon", cardRoot, kTop, {0, -280}, {330, 40}, "Coming soon!", 30,
                      UiStyle::kGold);
   selection.comingSoon = &soon.gameObject();
   soon.gameObject().SetActive(false);
 
   // The roster, on the right.
-  GameObject& grid = UiStyle::PanelWidget(rt, root, {1, 0.5f}, {-30, -40}, {850, 560});
+  GameObject& grid = UiStyle::PanelWidget(rt, root, {1, 0.5f}, {-30, -20}, {850, 520});
   grid.GetComponent<RectTransform>()->pivot = {1, 0.5f};
-  Label(rt, "Hint", grid.transform(), kTop, {0, -18}, {800, 30},
+  Label(rt, "Hint", grid.transform(), kTop, {0, -14}, {800, 30},
         "Tap a fighter to pick it, or a locked one to unlock it", 22)
       .bold = false;
   const auto ids = static_cast<size_t>(kMaxFighterId + 1);

@@ -16,7 +16,7 @@ TEST(ContinuePanelTest, TheOfferShowsTheLivesAndHoldsTheContinueState) {
   flow.StartRun();
   flow.data().SetLife(2);
   flow.game.run->GameOver();
-  EXPECT_EQ(flow.game.livesText->text, "You have 2");
+  EXPECT_EQ(flow.game.livesText->text, "You have 2 lives.\nSpend one to keep this run's score?");
   EXPECT_EQ(flow.state(), GameState::Continue);
 
   flow.world.Press(Key::Escape);  // nothing while the offer is up
@@ -99,7 +99,7 @@ TEST(ContinuePanelTest, YesTakesALifeWithoutLookingAtTheCount) {
   FlowWorld flow;
   flow.StartRun();
   flow.game.run->GameOver();
-  EXPECT_EQ(flow.game.livesText->text, "You have 0");
+  EXPECT_EQ(flow.game.livesText->text, "You have 0 lives.\nSpend one to keep this run's score?");
   flow.game.continuePanel->Yes();
   EXPECT_EQ(flow.data().GetLife(), -1);
 }

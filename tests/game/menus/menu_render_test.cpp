@@ -87,13 +87,14 @@ TEST_P(SlidingPanels, SlideIntoViewAndBackOut) {
 
   ASSERT_TRUE(shot.w.menu().OpenPanel(c.panel));
   shot.w.world.Seconds(0.1f);
-  int midway = shot.Changed(rest);
+  // Midway the veil already dims the menu, and the panel is still on its way in.
+  std::vector<uint32_t> midway = shot.Band();
   shot.w.world.Seconds(0.5f);
   shot.Save(c.panel);
   EXPECT_TRUE(slide->shown());
   int open = shot.Changed(rest);
   EXPECT_GT(open, static_cast<int>(rest.size()) / 2);
-  EXPECT_LT(midway, open);
+  EXPECT_GT(shot.Changed(midway), static_cast<int>(rest.size()) / 10);
 
   (shot.w.menu().*c.close)();
   shot.w.world.Seconds(0.6f);

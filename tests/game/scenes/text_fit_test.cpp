@@ -1,0 +1,136 @@
+// Every text fits its box at the reference resolution: each menu panel, each panel of a run and
+// every fighter's name are rendered with the game's font and measured against their widgets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/font_library.h"
+#include "engine/render/surface_render_backend.h"
+#include "engine/ui/text.h"
+#include "engine/view/render_system.h"
+#include "game/flow/game_manager.h"
+#include "game/menus/menu_screen_script.h"
+#include "game/scenes/fighter_catalogue.h"
+#include "game/scenes/game_scenes.h"
+#include "tests/support/sim_world.h"
+#include "tests/support/text_fit.h"
+
+namespace dash::game {
+namespace {
+
+class TextFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    auto fonts = FontLibrary::Create(FontSearchPaths::FromEnvironment(), &error);
+    if (!fonts) GTEST_SKIP() << "no font to measure with: " << error;
+    backend_ = SurfaceRenderBackend::Create(1280, 720, std::move(fonts), &error);
+    ASSERT_TRUE(backend_) << error;
+    GameManager::Instance()->gameState = GameState::NullState;
+    InstallGameScenes(world.rt());
+  }
+
+  // Renders what is on screen, keeps the picture for a look by eye and lists what overflows.
+  // Only this frame is drawn with the font: drawing every frame under the sanitizers is slow.
+  std::string Overflows(const std::string& shot) {
+    world.rt().System<RenderSystem>().SetBackend(backend_.get());
+    world.Step(1);
+    world.rt().System<RenderSystem>().SetBackend(world.render.get());
+    auto dir = std::filesystem::temp_directory_path() / "dashblade-text-fit";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    EXPECT_TRUE(backend_->SaveScreenshot((dir / (shot + ".png")).string(), &error)) << error;
+    return test::Describe(test::OverflowingTexts(world.rt(), *backend_));
+  }
+  // Finds a widget under the scene's interface root, shown or not.
+  static GameObject* Under(Transform& t, const std::string& name) {
+    if (t.gameObject().name() == name) return &t.gameObject();
+    for (Transform* child : t.children()) {
+      if (GameObject* o = Under(*child, name)) return o;
+    }
+    return nullptr;
+  }
+  void Show(const char* name, bool on = true) {
+    GameObject* root = world.rt().Find("MenuCanvas");
+    if (!root) root = world.rt().Find("GameInterface");
+    ASSERT_NE(root, nullptr);
+    GameObject* o = Under(root->transform(), name);
+    ASSERT_NE(o, nullptr) << name;
+    o->SetActive(on);
+  }
+
+  test::SimWorld world;
+  std::unique_ptr<SurfaceRenderBackend> backend_;
+};
+
+TEST_F(TextFit, EveryMenuPanel) {
+  for (const char* panel :
+       {"", "settings", "select", "shop", "daily", "credits", "howto", "quit", "freecoins"}) {
+    SCOPED_TRACE(panel);
+    world.Load(kMenuScene);
+    world.Step(2);
+    if (*panel) {
+      ASSERT_TRUE(MenuScreenScript::Instance->OpenPanel(panel));
+    }
+    world.Seconds(0.6f);  // past any slide
+    EXPECT_EQ(Overflows(std::string("menu-") + (*panel ? panel : "main")), "");
+  }
+}
+
+TEST_F(TextFit, TheMenusSmallerWindows) {
+  for (const char* window : {"ComebackPanel", "VideoNotReady", "SelectSkillPanel", "NetworkPopup",
+                             "ComingSoon", "WatchVideoPanel"}) {
+    SCOPED_TRACE(window);
+    world.Load(kMenuScene);
+    world.Step(2);
+    if (std::string(window) == "WatchVideoPanel") MenuScreenScript::Instance->OpenPanel("shop");
+    world.Seconds(0.6f);
+    Show(window);
+    EXPECT_EQ(Overflows(std::string("menu-") + window), "");
+  }
+}
+
+TEST_F(TextFit, EveryPanelOfARun) {
+  struct Case {
+    const char* shot;
+    std::vector<const char*> shown;
+  };
+  const Case cases[] = {
+      {"hud", {}},
+      {"pause", {"PausePanel"}},
+      {"continue", {"GameOverGroup"}},
+      {"gameover", {"GameOverGroup", "GameOverPanel", "DoubleCoins"}},
+      {"double-coins", {"GameOverGroup", "GameOverPanel", "RewardPanel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    world.Load(FighterSceneIndex(0));
+    world.Step(2);
+    for (const char* name : c.shown) Show(name);
+    if (std::string(c.shot) != "continue") Show("ContinuePanel", c.shown.empty());
+    EXPECT_EQ(Overflows(std::string("run-") + c.shot), "");
+  }
+}
+
+TEST_F(TextFit, EveryFightersNameUnderThePick) {
+  world.Load(kMenuScene);
+  world.Step(2);
+  ASSERT_TRUE(MenuScreenScript::Instance->OpenPanel("select"));
+  world.Step(2);
+  GameObject* label = world.rt().Find("CurrentName");
+  ASSERT_NE(label, nullptr);
+  Text* name = label->GetComponent<Text>();
+  const float box = label->GetComponent<RectTransform>()->WorldRect().w;
+  for (const FighterDescription& d : FighterCatalogue()) {
+    const float width =
+        backend_->MeasureText(d.name, name->fontSize, name->bold ? FontWeight::Bold
+                                                                 : FontWeight::Regular)
+            .width;
+    EXPECT_LE(width, box) << d.name;
+  }
+}
+
+}  // namespace
+}  // namespace dash::game
