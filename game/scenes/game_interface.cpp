@@ -13,6 +13,7 @@
 #include "game/bosses/boss_counter.h"
 #include "game/bosses/move_list_controller.h"
 #include "game/bosses/move_list_holder.h"
+#include "game/data/data_script.h"
 #include "game/fighter/health_bar_script.h"
 #include "game/fighter/icon_kunai_script.h"
 #include "game/fighter/kunai_button.h"
@@ -21,8 +22,11 @@
 #include "game/flow/control_panel.h"
 #include "game/flow/game_manager_test.h"
 #include "game/flow/game_over_panel_script.h"
+#include "game/flow/press_answer.h"
 #include "game/items/btn_health_item.h"
 #include "game/items/btn_mana_item.h"
+#include "game/items/health_item.h"
+#include "game/items/mana_item.h"
 #include "game/scenes/continue_offer_gate.h"
 #include "game/scenes/fighter_description.h"
 #include "game/scenes/kits/kit_parts.h"
@@ -126,6 +130,21 @@ void BuildHud(Runtime& rt, GameManagerTest& run, Transform& root, Transform& con
 }
 
 // A round panel button centred `x` units from the panel's left edge.
+// Answers the button's refused presses (a shake and a note over it saying why) and dims it while
+// `empty` holds. Wired before the button's own listener, so it sees the state the press met.
+void AnswerPresses(Runtime& rt, GameObject& button, std::function<std::string()> refusal,
+                   std::function<bool()> empty = {}) {
+  auto& answer = button.AddComponent<PressAnswer>();
+  answer.refusal = std::move(refusal);
+  answer.empty = std::move(empty);
+  answer.face = button.GetComponent<Image>();
+  answer.note = &Label(rt, "PressNote", button.transform(), {0.5f, 1}, {0, 46}, {200, 36}, "", 26);
+  answer.note->color = UiStyle::kGold;
+  OnClick(button, [&answer] { answer.Answer(); });
+}
+
+int KunaiLeft() { return DataScript::Instance ? DataScript::Instance->GetKunai() : 0; }
+
 GameObject& PanelButton(Runtime& rt, Transform& panel, const std::string& name, float x,
                         float diameter, Sprite icon, Color body) {
   GameObject& o =
@@ -154,6 +173,13 @@ void KunaiThrowButton(Runtime& rt, Transform& panel, const ComponentSlot<KunaiBu
   fill.raycastTarget = false;
   KunaiButton& kunai = kind(button);
   kunai.foreGround = &fill;
+  AnswerPresses(
+      rt, button,
+      [&kunai]() -> std::string {
+        if (KunaiLeft() <= 0) return "No kunai!";
+        return kunai.CanUseKunai() ? "" : SecondsLeft(kunai.coolTime);
+      },
+      [] { return KunaiLeft() <= 0; });
   if (right) {
     OnClick(button, [&kunai] { kunai.ThrowRight(); });
   } else {
@@ -201,6 +227,9 @@ GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& na
   AbstractButtonSkill& skill = make(button, side);
   skill.foreGround = &overlay;
   skill.coolTimeMax = coolTimeMax;
+  AnswerPresses(rt, button, [&skill]() -> std::string {
+    return skill.CanUseSkill() ? "" : SecondsLeft(skill.coolTime);
+  });
   OnClick(button, [&skill] { skill.UseSkill(); });
   return button;
 }
@@ -289,10 +318,18 @@ void BuildControlButtons(Runtime& rt, Transform& panel, const ComponentSlot<Kuna
   GameObject& health = ItemButton(rt, panel, "HealthItemButton", 214, art::HeartIcon(),
                                   UiStyle::kGreen, "HealthButton");
   auto& useHealth = health.AddComponent<Btn_HealthItem>();
+  const auto noHealth = [&useHealth] {
+    return useHealth.healthItem && useHealth.healthItem->currentNum <= 0;
+  };
+  AnswerPresses(
+      rt, health, [noHealth] { return std::string(noHealth() ? "None left!" : ""); }, noHealth);
   OnClick(health, [&useHealth] { useHealth.Use(); });
   GameObject& mana = ItemButton(rt, panel, "ManaItemButton", 944, art::ManaPotionIcon(),
                                 UiStyle::kViolet, "ManaButton");
   auto& useMana = mana.AddComponent<Btn_ManaItem>();
+  const auto noMana = [&useMana] { return useMana.manaItem && useMana.manaItem->currentNum <= 0; };
+  AnswerPresses(
+      rt, mana, [noMana] { return std::string(noMana() ? "None left!" : ""); }, noMana);
   OnClick(mana, [&useMana] { useMana.Use(); });
   KunaiThrowButton(rt, panel, kunai, "KunaiRight", 1074, true);
 }
