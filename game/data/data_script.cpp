@@ -14,7 +14,7 @@
 namespace dash::game {
 namespace {
 constexpr int kKunaiPerPack = 10;
-constexpr int kItemPrice = 200;
+constexpr int kItemPrice = DataScript::itemPrice;
 constexpr int kFighterKeys = 40;
 constexpr std::array<int, 7> kDailyRewardCoins = {100, 300, 500, 1000, 1500, 2000, 3000};
 constexpr const char* kUnlocked = "Unlocked";

@@ -15,6 +15,7 @@ class DataScript : public Behaviour {
 
   static constexpr int kunaiPrice = 150;  // coins for one pack of 10 kunai
   static constexpr int lifePrice = 200;   // coins for one life
+  static constexpr int itemPrice = 200;   // coins for one health or mana item
 
   static inline Ref<DataScript> Instance;
 

@@ -422,6 +422,21 @@ void MenuScreenScript::HideComingSoon() {
   Show(comingSoonPanel, false);
 }
 
+void MenuScreenScript::ShowNotEnoughCoins() {
+  Show(notEnoughCoinsPanel, true);
+  EventTrace::Emit("menu_panel", {{"panel", "notenoughcoins"}});
+}
+
+void MenuScreenScript::CloseNotEnoughCoins() {
+  Click();
+  Show(notEnoughCoinsPanel, false);
+}
+
+void MenuScreenScript::NotEnoughCoinsToFreeCoins() {
+  Show(notEnoughCoinsPanel, false);
+  FreeCoinBtnClick();
+}
+
 void MenuScreenScript::ShowStateNetworkPopup() { Show(stateNetworkPopup, true); }
 
 void MenuScreenScript::HideStateNetworkPopup() {

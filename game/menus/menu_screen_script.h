@@ -58,6 +58,8 @@ class MenuScreenScript : public Behaviour {
   std::string fanpageUrl;
   // Shown instead of loading a scene this build does not have yet.
   GameObject* comingSoonPanel = nullptr;
+  // Answers a purchase refused for want of coins, with a way to the free coins.
+  GameObject* notEnoughCoinsPanel = nullptr;
 
   // Menu-canvas animator states that slide panels in and out.
   static constexpr const char* kOpenCredit = "OpenCredit";
@@ -112,6 +114,10 @@ class MenuScreenScript : public Behaviour {
   void Rate();
   void Like();
   void HideComingSoon();
+  void ShowNotEnoughCoins();
+  void CloseNotEnoughCoins();
+  // From the not-enough-coins window straight to the free coins.
+  void NotEnoughCoinsToFreeCoins();
 
   // Opens a panel by name the way its menu button does: "settings", "select", "shop", "daily",
   // "credits", "howto", "quit", "freecoins". False for an unknown name.

@@ -27,6 +27,7 @@
 #include "game/menus/daily_reward_panel.h"
 #include "game/menus/daily_reward_script.h"
 #include "game/menus/free_coin_panel.h"
+#include "game/menus/menu_notice.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/menus/panel_slide.h"
 #include "game/menus/shop_panel.h"
@@ -188,6 +189,52 @@ class DayCoinsLabel : public Behaviour {
   }
 };
 
+int StoredCoins() { return DataScript::Instance ? DataScript::Instance->GetCoin() : 0; }
+
+// Says how many coins a press brought in, when it brought any.
+std::function<void()> SaysCoinsGained(std::function<void()> press) {
+  return [press = std::move(press)] {
+    const int before = StoredCoins();
+    press();
+    if (StoredCoins() > before) {
+      MenuNotice::Say("+" + std::to_string(StoredCoins() - before) + " COINS!");
+    }
+  };
+}
+
+// Answers a shop press: a line when coins were spent, the not-enough-coins window when the
+// price was beyond the coins, a line when there is nothing more to sell.
+std::function<void()> AnsweredPurchase(MenuScreenScript& menu, std::function<void()> buy,
+                                       std::function<int()> price, std::string bought,
+                                       std::string full) {
+  return [&menu, buy = std::move(buy), price = std::move(price), bought = std::move(bought),
+          full = std::move(full)] {
+    const int before = StoredCoins();
+    const int cost = price();
+    buy();
+    if (StoredCoins() < before) {
+      MenuNotice::Say(bought);
+    } else if (cost > 0 && before < cost) {
+      menu.ShowNotEnoughCoins();
+    } else {
+      MenuNotice::Say(full);
+    }
+  };
+}
+
+// Dims a buy button while its price is beyond the coins or nothing more is sold.
+class PriceLook : public Behaviour {
+ public:
+  std::function<int()> price;
+  void LateUpdate() override {
+    auto* face = GetComponent<Image>();
+    if (!face || !price) return;
+    const int cost = price();
+    const bool affordable = cost > 0 && StoredCoins() >= cost;
+    face->color = affordable ? Color::White() : Color{0.5f, 0.5f, 0.5f, 0.85f};
+  }
+};
+
 // A panel that slides in from `hidden` to the centre as the canvas plays its two states.
 GameObject& SlidingPanel(Runtime& rt, Transform& root, Animator& canvasAnimator,
                          const std::string& name, Vec2 size, Vec2 hidden, const char* open,
@@ -330,24 +377,42 @@ void BuildShop(Runtime& rt, Transform& root, Animator& canvasAnimator, MenuScree
   GameObject& coinBox =
       UiStyle::PanelWidget(rt, s, kTopLeft, {30, -30}, {230, 64}, UiStyle::kPanelLight);
   Icon(rt, coinBox.transform(), {0, 0.5f}, {8, 0}, 46, art::CoinIcon());
-  panel.coin =
-      &Label(rt, coinBox.transform(), {0, 0.5f}, {62, 0}, {160, 50}, "0", 32, UiStyle::kGold);
-  panel.coin->alignment = TextAlign::Left;
+  // Counted to its new value after a purchase, like the menu's own counter.
+  Text& coins =
+      Label(rt, coinBox.transform(), {0, 0.5f}, {62, 0}, {160, 50}, "0", 32, UiStyle::kGold);
+  coins.alignment = TextAlign::Left;
+  coinBox.AddComponent<CoinControl>().txt = {&coins};
 
   struct Row {
     const char* title;
     Sprite icon;
-    const char* price;
+    std::string price;
     Text** count;
     std::function<void()> buy;
+    std::function<int()> cost;  // 0 or less: nothing more is sold
+    const char* bought;
+    const char* full;
   };
+  const auto itemCost = [](int (DataScript::*owned)() const) {
+    return [owned] {
+      DataScript* data = DataScript::Instance.get();
+      return data && (data->*owned)() < data->maxNumItem ? DataScript::itemPrice : 0;
+    };
+  };
+  const std::string itemPrice = std::to_string(DataScript::itemPrice);
   Row rows[] = {
-      {"10 KUNAI", art::KunaiIcon(), "150", &menu.currentKunai, [&menu] { menu.BuyKunai(); }},
-      {"MAX HEALTH", art::HeartIcon(), "", nullptr, [&menu] { menu.BuyLife(); }},
-      {"HEALTH ITEM", art::HeartIcon(), "200", &menu.currentItemLife,
-       [&menu] { menu.BuyHealth(); }},
-      {"MANA ITEM", art::ManaPotionIcon(), "200", &menu.currentItemMana,
-       [&menu] { menu.BuyMana(); }},
+      {"10 KUNAI", art::KunaiIcon(), std::to_string(DataScript::kunaiPrice), &menu.currentKunai,
+       [&menu] { menu.BuyKunai(); }, [] { return DataScript::kunaiPrice; }, "+10 KUNAI!",
+       "You carry all the kunai you can."},
+      {"MAX HEALTH", art::HeartIcon(), "", nullptr, [&menu] { menu.BuyLife(); },
+       [] { return DataScript::Instance ? DataScript::Instance->GetLifePrice() : 0; },
+       "MAX HEALTH UP!", "Your health is at its top."},
+      {"HEALTH ITEM", art::HeartIcon(), itemPrice, &menu.currentItemLife,
+       [&menu] { menu.BuyHealth(); }, itemCost(&DataScript::GetNumItemHealth), "+1 HEALTH ITEM!",
+       "You carry all the health items you can."},
+      {"MANA ITEM", art::ManaPotionIcon(), itemPrice, &menu.currentItemMana,
+       [&menu] { menu.BuyMana(); }, itemCost(&DataScript::GetNumItemMana), "+1 MANA ITEM!",
+       "You carry all the mana items you can."},
   };
   float x = -345;
   for (Row& row : rows) {
@@ -362,7 +427,8 @@ void BuildShop(Runtime& rt, Transform& root, Animator& canvasAnimator, MenuScree
         UiStyle::CaptionButton(rt, c, kBottom, {0, 22}, {180, 70}, "", UiStyle::kGreen);
     buy.set_name(std::string("Buy ") + row.title);
     Button& button = *buy.GetComponent<Button>();
-    button.AddListener(row.buy);
+    button.AddListener(AnsweredPurchase(menu, row.buy, row.cost, row.bought, row.full));
+    buy.AddComponent<PriceLook>().price = row.cost;
     Icon(rt, buy.transform(), {0, 0.5f}, {18, 0}, 36, art::CoinIcon());
     Text& price = Label(rt, buy.transform(), kCentre, {16, 0}, {120, 50}, row.price, 30);
     if (!row.count) {
@@ -411,7 +477,7 @@ void BuildDailyReward(Runtime& rt, Transform& root, MenuScreenScript& menu) {
     tile.set_name("Day" + std::to_string(day));
     Button& claim = tile.AddComponent<Button>();
     claim.interactable = false;
-    claim.AddListener([&menu] { menu.GetDailyReward(); });
+    claim.AddListener(SaysCoinsGained([&menu] { menu.GetDailyReward(); }));
     auto& attention = tile.AddComponent<Animator>(AttentionController());
     attention.set_enabled(false);
     tile.AddComponent<AttentionPulse>();
@@ -504,7 +570,7 @@ void BuildFreeCoins(Runtime& rt, Transform& root, MenuScreenScript& menu) {
     GameObject& card = UiStyle::PanelWidget(rt, w, kCentre, {x, 20}, {250, 200}, offer.color);
     card.set_name(offer.name);
     Button& b = card.AddComponent<Button>();
-    b.AddListener(offer.fn);
+    b.AddListener(SaysCoinsGained(offer.fn));
     Icon(rt, b.transform(), kTop, {0, -22}, 64, offer.icon);
     Label(rt, b.transform(), kCentre, {0, -16}, {240, 40}, offer.caption, 28);
     Text& reward = Label(rt, b.transform(), kBottom, {0, 18}, {240, 36}, offer.reward, 30);
@@ -551,6 +617,15 @@ void BuildSmallModals(Runtime& rt, Transform& root, MenuScreenScript& menu) {
         "This fighter's street is still being built. Try another one!", 30);
   Caption(rt, window->transform(), "Ok", kBottom, {0, 40}, {220, 70}, "OK", UiStyle::kGreen,
           [&menu] { menu.HideComingSoon(); });
+
+  GameObject& broke = Modal(rt, root, "NotEnoughCoins", {620, 320}, "OOPS!", &window);
+  menu.notEnoughCoinsPanel = &broke;
+  Label(rt, window->transform(), kCentre, {0, 30}, {560, 100},
+        "You have not enough coins.\nGet some free coins?", 30);
+  Caption(rt, window->transform(), "FreeCoins", kBottom, {-125, 40}, {230, 70}, "FREE COINS",
+          UiStyle::kGreen, [&menu] { menu.NotEnoughCoinsToFreeCoins(); });
+  Caption(rt, window->transform(), "Ok", kBottom, {125, 40}, {230, 70}, "OK", UiStyle::kBlue,
+          [&menu] { menu.CloseNotEnoughCoins(); });
 
   GameObject& quit = Modal(rt, root, "QuitPanel", {620, 320}, "LEAVING?", &window);
   menu.quitPanel = &quit;
@@ -617,6 +692,12 @@ void BuildMenuScene(Runtime& rt) {
   if (auto* selection = menu.selectCharPanel->GetComponentInChildren<CharacterSelection>(true)) {
     selection->loader = &BuildLoadingScreen(rt, root);
   }
+  // Confirmations over everything, clear of the ad banner.
+  Text& line = Label(rt, root, kBottom, {0, UiStyle::kBannerStrip + 24}, {900, 50}, "", 34,
+                     UiStyle::kGold);
+  line.gameObject().set_name("MenuNotice");
+  line.shadow = Color::Black().WithAlpha(0.9f);
+  canvas.AddComponent<MenuNotice>().text = &line;
 }
 
 }  // namespace dash::game

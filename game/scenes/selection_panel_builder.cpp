@@ -16,6 +16,8 @@
 #include "game/data/data_script.h"
 #include "game/menus/char_icon.h"
 #include "game/menus/character_selection.h"
+#include "game/menus/coin_control.h"
+#include "game/menus/menu_notice.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/scenes/fighter_catalogue.h"
 
@@ -53,17 +55,7 @@ Image& Picture(Runtime& rt, const std::string& name, Transform& parent, Vec2 anc
   return image;
 }
 
-// The coins the player can spend, kept current while the panel is open (unlocks spend them).
-class SelectionCoinLabel : public Behaviour {
- public:
-  Text* label = nullptr;
-  void Update() override {
-    if (label && DataScript::Instance)
-      label->text = std::to_string(DataScript::Instance->GetCoin());
-  }
-};
-
-CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id) {
+CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id, const std::string& name) {
   int column = id % kColumns, row = id / kColumns;
   Vec2 at{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCell.x,
           -56 - static_cast<float>(row) * kCell.y};  // the icon's top edge
@@ -91,7 +83,18 @@ CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id) {
   icon.priceTxt->alignment = TextAlign::Left;
   icon.lockBtn = &lock;
 
-  button.AddListener([&icon] { icon.Click(); });
+  // An unlock is confirmed by name; one refused for want of coins offers the free coins.
+  button.AddListener([&icon, name] {
+    const bool locked = !icon.hasUnlocked;
+    const int coins = DataScript::Instance ? DataScript::Instance->GetCoin() : 0;
+    icon.Click();
+    if (!locked) return;
+    if (icon.hasUnlocked) {
+      MenuNotice::Say("Unlocked " + name + "!");
+    } else if (coins < icon.charPrice && MenuScreenScript::Instance) {
+      MenuScreenScript::Instance->ShowNotEnoughCoins();
+    }
+  });
   return icon;
 }
 
@@ -135,7 +138,8 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   Text& coins = Label(rt, "Coins", root, {0, 1}, {84, -30}, {200, 46}, "0", 36, UiStyle::kGold);
   coins.alignment = TextAlign::Left;
   coins.GetComponent<RectTransform>()->pivot = {0, 1};
-  panel.AddComponent<SelectionCoinLabel>().label = &coins;
+  // The coins the player can spend, counted as unlocks spend them.
+  panel.AddComponent<CoinControl>().txt = {&coins};
 
   // The pick: large picture, name and Play, on the left.
   // Card and grid stand between the title and the ad banner's strip.
@@ -170,7 +174,7 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   for (const FighterDescription& fighter : FighterCatalogue()) {
     if (fighter.variant != 0) continue;  // one icon per fighter
     const auto at = static_cast<size_t>(fighter.id);
-    selection.character[at] = &BuildIcon(rt, grid.transform(), fighter.id);
+    selection.character[at] = &BuildIcon(rt, grid.transform(), fighter.id, fighter.name);
     selection.characterSprites[at] = PortraitOf(fighter);
     selection.characterNames[at] = fighter.name;
   }
