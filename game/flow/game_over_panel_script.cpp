@@ -1,5 +1,6 @@
 #include "game/flow/game_over_panel_script.h"
 
+#include "game/flow/game_manager_test.h"
 #include "game/services/admob_manager.h"
 
 namespace dash::game {
@@ -14,7 +15,10 @@ const MessageTable& GameOverPanelScript::Messages() {
 
 void GameOverPanelScript::Start() {
   instance = this;
-  if (AdmobManager::Instance && AdmobManager::Instance->HasLoadVideo() && rewardVideoBtn) {
+  // Doubling nothing is no offer: a run without coins gets none.
+  const bool hasCoins = GameManagerTest::instance && GameManagerTest::instance->currentCoin > 0;
+  if (AdmobManager::Instance && AdmobManager::Instance->HasLoadVideo() && rewardVideoBtn &&
+      hasCoins) {
     rewardVideoBtn->SetActive(true);
   }
 }

@@ -23,6 +23,7 @@
 #include "game/flow/game_manager_test.h"
 #include "game/flow/game_over_panel_script.h"
 #include "game/flow/press_answer.h"
+#include "game/flow/run_summary.h"
 #include "game/items/btn_health_item.h"
 #include "game/items/btn_mana_item.h"
 #include "game/items/health_item.h"
@@ -402,12 +403,22 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
   GameObject& over = UiStyle::PanelWidget(rt, group.transform(), kCentre, {0, 10}, {640, 470});
   over.set_name("GameOverPanel");
   Label(rt, "GameOverTitle", over.transform(), kTop, {0, -34}, {560, 80}, "GAME OVER", 64);
-  Label(rt, "ScoreCaption", over.transform(), kCentre, {-150, 80}, {260, 40}, "SCORE", 28);
-  run.gameOver_score =
-      &Label(rt, "FinalScore", over.transform(), kCentre, {-150, 30}, {260, 64}, "0", 56);
-  Label(rt, "BestCaption", over.transform(), kCentre, {150, 80}, {260, 40}, "BEST", 28);
-  run.gameOver_highScore =
-      &Label(rt, "BestScore", over.transform(), kCentre, {150, 30}, {260, 64}, "0", 56);
+  // The run in four figures: score, best, coins and kills.
+  Text* figures[4] = {};
+  const char* captions[4] = {"SCORE", "BEST", "COINS", "KILLS"};
+  const char* names[4] = {"FinalScore", "BestScore", "RunCoins", "RunKills"};
+  for (int i = 0; i < 4; ++i) {
+    const float x = -225.0f + 150.0f * static_cast<float>(i);
+    Label(rt, std::string(captions[i]) + "Caption", over.transform(), kCentre, {x, 96}, {145, 34},
+          captions[i], 24);
+    figures[i] = &Label(rt, names[i], over.transform(), kCentre, {x, 50}, {145, 56}, "0", 44);
+  }
+  run.gameOver_score = figures[0];
+  run.gameOver_highScore = figures[1];
+  // On the interface's root, shown from the scene's first frame: it reads the score carried in.
+  auto& summary = root.gameObject().AddComponent<RunSummary>();
+  summary.coins = figures[2];
+  summary.kills = figures[3];
   auto& overScript = over.AddComponent<GameOverPanelScript>();
   GameObject& replay = UiStyle::CaptionButton(rt, over.transform(), kCentre, {-140, -90}, {230, 90},
                                               "Replay", UiStyle::kGreen);
