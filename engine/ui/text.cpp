@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/render/render_backend.h"
 
 namespace dash {
@@ -16,6 +18,17 @@ void Text::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
                                                           : rect.y + rect.h / 2;
   FontWeight weight = bold ? FontWeight::Bold : FontWeight::Regular;
   float px = fontSize * ctx.scale;
+  if (outline.a > 0) {
+    // Eight offset copies make a ring about a tenth of the size wide (at least one pixel).
+    const float r = std::max(1.0f, px * 0.07f);
+    const Color ring = outline * Color{1, 1, 1, tint.a};
+    for (int i = 0; i < 8; ++i) {
+      const float dx = (i == 0 || i == 4) ? 0 : (i < 4 ? r : -r);
+      const float dy = (i == 2 || i == 6) ? 0 : (i < 2 || i > 6 ? -r : r);
+      ctx.backend.DrawText(text, ctx.X(x) + dx, ctx.Y(y) + dy, px, ring, alignment,
+                           verticalAlignment, weight);
+    }
+  }
   if (shadow.a > 0) {
     float off = std::max(1.0f, px * 0.06f);
     ctx.backend.DrawText(text, ctx.X(x) + off, ctx.Y(y) + off, px, shadow * Color{1, 1, 1, tint.a},

@@ -22,6 +22,8 @@ class Text : public Graphic {
   bool bold = false;
   // A soft drop shadow keeps light text readable over busy backgrounds.
   Color shadow = Color::Transparent();
+  // An outline all round the glyphs keeps text readable over any background, light or dark.
+  Color outline = Color::Transparent();
 
   void DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) override;
 };

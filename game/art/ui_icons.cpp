@@ -199,6 +199,49 @@ Sprite ShopIcon() {
   return s;
 }
 
+Sprite GearIcon() {
+  static const Sprite s = Symbol([](MeshBuilder& b) {
+    b.Ring({0, 0}, 0.13f, 0.3f);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+      b.Push();
+      b.Rotate(45.0f * static_cast<float>(tooth));
+      b.RoundedRectangle(-0.075f, 0.24f, 0.15f, 0.17f, 0.03f);
+      b.Pop();
+    }
+  });
+  return s;
+}
+
+Sprite FollowIcon() {
+  static const Sprite s = Symbol([](MeshBuilder& b) {
+    b.Circle({-0.1f, 0.16f}, 0.15f);
+    b.Arc({-0.1f, -0.36f}, 0, 0.3f, 0, 180);
+    b.RoundedRectangle(0.22f, -0.02f, 0.2f, 0.07f, 0.02f);
+    b.RoundedRectangle(0.285f, -0.085f, 0.07f, 0.2f, 0.02f);
+  });
+  return s;
+}
+
+Sprite HealthUpgradeIcon() {
+  static const Sprite s = [] {
+    MeshBuilder b;
+    b.SetDetailScale(200);
+    b.SetColor(kInk);
+    b.Push();
+    b.Scale(1.08f);
+    HeartShape(b, 1);
+    b.Pop();
+    b.SetColor(Color::Hex(0xE0474C));
+    HeartShape(b, 1);
+    b.SetColor(kCream);
+    Point head[] = {{-0.2f, 0.02f}, {0.2f, 0.02f}, {0, 0.24f}};
+    b.ConvexPolygon(head);
+    b.RoundedRectangle(-0.07f, -0.3f, 0.14f, 0.34f, 0.03f);
+    return MakeSprite(b.Build());
+  }();
+  return s;
+}
+
 Sprite SoundIcon(bool on) {
   static const Sprite sOn = Symbol([](MeshBuilder& b) {
     Speaker(b);

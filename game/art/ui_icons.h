@@ -15,6 +15,9 @@ Sprite VideoIcon();  // a film frame with a play mark: rewarded videos
 Sprite StarIcon();
 Sprite LockIcon();
 Sprite ShopIcon();
+Sprite GearIcon();           // settings
+Sprite FollowIcon();         // a figure with a plus: follow the game's page
+Sprite HealthUpgradeIcon();  // a heart with an upward arrow: a higher health level
 Sprite SoundIcon(bool on);
 Sprite MusicIcon(bool on);
 // Boss sequence slots: an arrow to a side ("left" or "right"), and the marks for a right and a

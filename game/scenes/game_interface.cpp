@@ -62,6 +62,8 @@ Text& Label(Runtime& rt, const std::string& name, Transform& parent, Vec2 anchor
   t.bold = bold;
   t.color = UiStyle::kCream;
   t.shadow = Color::Black().WithAlpha(0.55f);
+  // Read on every street, the snowy pass's pale sky as well as the harbour's night.
+  t.outline = UiStyle::kInk;
   return t;
 }
 

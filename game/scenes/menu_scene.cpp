@@ -315,11 +315,15 @@ void BuildMainPanel(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   Caption(rt, t, "Credits", kCentre, {300, -160}, {210, 70}, "CREDITS", UiStyle::kViolet,
           [&menu] { menu.ShowCredit(); });
 
+  // The hint is a way in too: a tap on it starts the tutorial.
   Text& hint = Label(rt, t, kCentre, {45, -215}, {400, 32}, "New here? Learn the moves!", 22,
                      UiStyle::kGold);
+  hint.gameObject().set_name("TutorialHint");
+  hint.raycastTarget = true;
+  hint.gameObject().AddComponent<Button>().AddListener([&menu] { menu.PlayTutorial(); });
   menu.tutorialTxt = &hint.gameObject();
 
-  RoundIcon(rt, t, "Settings", kTopRight, {-60, -60}, 88, art::SoundIcon(true), UiStyle::kBlue,
+  RoundIcon(rt, t, "Settings", kTopRight, {-60, -60}, 88, art::GearIcon(), UiStyle::kBlue,
             [&menu] { menu.OpenSettingWinDown(); });
 }
 
@@ -404,7 +408,7 @@ void BuildShop(Runtime& rt, Transform& root, Animator& canvasAnimator, MenuScree
       {"10 KUNAI", art::KunaiIcon(), std::to_string(DataScript::kunaiPrice), &menu.currentKunai,
        [&menu] { menu.BuyKunai(); }, [] { return DataScript::kunaiPrice; }, "+10 KUNAI!",
        "You carry all the kunai you can."},
-      {"MAX HEALTH", art::HeartIcon(), "", nullptr, [&menu] { menu.BuyLife(); },
+      {"MAX HEALTH", art::HealthUpgradeIcon(), "", nullptr, [&menu] { menu.BuyLife(); },
        [] { return DataScript::Instance ? DataScript::Instance->GetLifePrice() : 0; },
        "MAX HEALTH UP!", "Your health is at its top."},
       {"HEALTH ITEM", art::HeartIcon(), itemPrice, &menu.currentItemLife,
@@ -434,7 +438,7 @@ void BuildShop(Runtime& rt, Transform& root, Animator& canvasAnimator, MenuScree
     if (!row.count) {
       // The health upgrade shows the level and the next price itself.
       auto& upgrade = card.AddComponent<UpgradeHealth>();
-      for (int level = 2; level <= 6; ++level) upgrade.sprites.push_back(art::HeartIcon());
+      for (int level = 2; level <= 6; ++level) upgrade.sprites.push_back(art::HealthUpgradeIcon());
       upgrade.image = icon.GetComponent<Image>();
       upgrade.healthText = &owned;
       upgrade.priceText = &price;
@@ -560,7 +564,7 @@ void BuildFreeCoins(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   Offer offers[] = {
       {"Watch", "WATCH VIDEO", art::VideoIcon(), UiStyle::kViolet, "+ coins",
        [&panel] { panel.RewardBtnClick(); }},
-      {"LikePage", "FOLLOW US", art::StarIcon(), UiStyle::kBlue, "+" + std::to_string(kLikeReward),
+      {"LikePage", "FOLLOW US", art::FollowIcon(), UiStyle::kBlue, "+" + std::to_string(kLikeReward),
        [&panel] { panel.LikeBtnClick(); }},
       {"RatePage", "RATE US", art::StarIcon(), UiStyle::kGold, "+" + std::to_string(kRateReward),
        [&panel] { panel.RateBtnClick(); }},

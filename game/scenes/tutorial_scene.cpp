@@ -213,6 +213,7 @@ void BuildInterface(Runtime& rt, TutorialControler& tutorial) {
   text.bold = true;
   text.color = UiStyle::kCream;
   text.shadow = Color::Black().WithAlpha(0.7f);
+  text.outline = UiStyle::kInk;  // read on any street behind it
   // A gentle breath keeps the eye on the line while the world waits.
   auto& breath = line.AddComponent<UnscaledBounce>();
   breath.offset = {0, 8};
