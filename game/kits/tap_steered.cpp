@@ -1,20 +1,26 @@
 #include "game/kits/tap_steered.h"
 
+#include <string>
+
 #include "engine/input/input.h"
 #include "game/fighter/direction_control.h"
 #include "game/flow/game_manager.h"
 
 namespace dash::game {
 
-bool TapSteered::TurnToTap(const Input& input, DirectionControl& facing) {
-  if (!input.GetMouseButtonDown(0)) return false;
+const char* TapSteered::TapSide(const Input& input) {
+  if (!input.GetMouseButtonDown(0)) return "";
   const Vec2 at = input.pointerDownPosition();
   // The bottom fifth of the screen belongs to the buttons.
-  if (at.y <= static_cast<float>(input.screenHeight() / 5)) return false;
-  if (GameManager::Instance()->gameState == GameState::Paused) return false;
+  if (at.y <= static_cast<float>(input.screenHeight() / 5)) return "";
+  if (GameManager::Instance()->gameState == GameState::Paused) return "";
   const float middle = static_cast<float>(input.screenWidth() / 2);
-  const char* side = at.x > middle ? "right" : at.x < middle ? "left" : nullptr;
-  if (!side || facing.currentDirection == side) return false;
+  return at.x > middle ? "right" : at.x < middle ? "left" : "";
+}
+
+bool TapSteered::TurnToTap(const Input& input, DirectionControl& facing) {
+  const std::string side = TapSide(input);
+  if (side.empty() || facing.currentDirection == side) return false;
   facing.changeDirection(side);
   return true;
 }

@@ -19,6 +19,8 @@ class TapSteered {
   // A tap that lands this frame above the button strip, outside a pause, turns `facing` toward
   // its half; a tap exactly on the middle turns nothing. True when the fighter turned.
   static bool TurnToTap(const Input& input, DirectionControl& facing);
+  // The half such a tap landed on this frame: "left", "right", or empty for no such tap.
+  static const char* TapSide(const Input& input);
 };
 
 }  // namespace dash::game

@@ -39,17 +39,17 @@ static constexpr Row kRows[] = {
     {3, "", DASH_KIT(YenthKit), {8, 9, 16, 10}},                   // Yenth
     {4, "", DASH_KIT(FennickKit), {7, 9, 14, 10}},                 // Fennick
     {5, "", DASH_KIT(WindGustsKit), {6, 9, 12, 10}, 0.75f, 1.75f},  // Zyna
-    {6, "", BaseKit},                                              // Orvist
+    {6, "", DASH_KIT(PuppetKit), {6, 11, 14, 10}},  // Orvist
     {7, "", DASH_KIT(PaskKit), {6, 8, 14, 10}},  // Pask
     {8, "", DASH_KIT(RuvelKit), {7, 9, 14, 10}},  // Ruvel
-    {9, "", BaseKit},                                              // Yorrel
+    {9, "", DASH_KIT(ShadowBindingKit), {7, 10, 14, 10}},  // Yorrel
     {10, "", DASH_KIT(BrummKit), {8, 9, 14, 10}, 0.95f, 2.0f, 3},  // Brumm
     {11, "", DASH_KIT(HealingWoodKit), {6, 10, 14, 10}},            // Wenla
     {12, "", DASH_KIT(EbrimKit), {6, 9, 14, 10}},                  // Ebrim
     {13, "", BaseKit},                                             // Pernek
     {14, "", BaseKit},                                             // Cs2 Caldor
     {15, "", DASH_KIT(GrelmKit), {7, 10, 14, 10}, 0.9f, 1.9f},     // Grelm
-    {16, "", BaseKit, {}, 0.75f, 1.75f},                           // Mireth
+    {16, "", DASH_KIT(FluteKit), {8, 11, 14, 10}, 0.75f, 1.75f},  // Mireth
     {17, "", DASH_KIT(TimeStopSwordKit), {10, 9, 14, 10}},        // Quillon
     {18, "", BaseKit},                                             // Hessa
     {19, "", DASH_KIT(HollumKit), {10, 9, 14, 10}},                // Hollum
@@ -68,9 +68,9 @@ static constexpr Row kRows[] = {
     {32, "", DASH_KIT(VortelDashKit)},                             // Torvin
     {33, "", BaseKit},                                             // Tessik
     {34, "", BaseKit, {}, 0.95f, 2.0f, 3},                         // Gorvash
-    {35, "Silme", BaseKit, {}, 0.75f, 1.75f},
+    {35, "Silme", DASH_KIT(IceMirrorKit), {9, 6, 14, 10}, 0.75f, 1.75f},
     {36, "Tolk", DASH_KIT(TolkKit), {6, 12, 14, 10}},
-    {37, "Pyra", BaseKit, {}, 0.75f, 1.75f},
+    {37, "Pyra", DASH_KIT(PaperCentreKit), {10, 9, 14, 10}, 0.75f, 1.75f},
     {38, "Ondrel", DASH_KIT(DarkDragonKit), {6, 9, 14, 10}},
 };
 

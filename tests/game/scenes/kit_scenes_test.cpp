@@ -25,55 +25,12 @@
 #include "game/skills/skill2.h"
 #include "game/skills/skill_two_side.h"
 #include "game/waves/spawner.h"
-#include "tests/support/sim_world.h"
+#include "tests/support/kit_play.h"
 
 namespace dash::game {
 namespace {
 
-class KitScene : public ::testing::Test {
- protected:
-  void SetUp() override {
-    GameManager::Instance()->gameState = GameState::NullState;
-    EventTrace::SetSink([this](const std::string& line) { trace.push_back(line); });
-    InstallGameScenes(world.rt());
-  }
-  void TearDown() override {
-    EventTrace::SetSink({});
-    Time::SetTimeScale(1);
-  }
-  // Loads fighter `id`'s scene with a quiet street.
-  void Play(int id) {
-    world.Load(FighterSceneIndex(id));
-    world.Step(2);
-    Spawner::instance->set_enabled(false);
-    for (GameObject* e : world.rt().FindGameObjectsWithTag("Enemy")) world.rt().Destroy(*e);
-    world.Step(1);
-  }
-  AbstractButtonSkill* Button(const char* name) {
-    GameObject* o = world.rt().Find(name);
-    return o ? o->GetComponent<AbstractButtonSkill>() : nullptr;
-  }
-  void Cast(const char* button) {
-    AbstractButtonSkill* b = Button(button);
-    ASSERT_NE(b, nullptr) << button;
-    b->coolTime = -1;
-    world.Click(b->gameObject());
-  }
-  float FighterX() { return AttackScript::Instance->transform().position().x; }
-  Ref<AbstractEnemy> Walker(float dx) {
-    Rotation facing = dx < 0 ? Rotation::Euler(0, 180, 0) : Rotation{};
-    GameObject& e =
-        world.rt().Instantiate(EnemyTemplates()[0], {FighterX() + dx, -0.1f, 0}, facing);
-    return Ref<AbstractEnemy>(e.GetComponent<AbstractEnemy>());
-  }
-  static bool Killed(const Ref<AbstractEnemy>& e) { return !e || e->CompareTag("Dissapear"); }
-  bool Free() {
-    return !ControllerUseSkill::Instance->IsUsingOneSkill() && AttackScript::Instance->canAttack;
-  }
-
-  test::SimWorld world{5};
-  std::vector<std::string> trace;
-};
+using KitScene = test::KitPlayTest;
 
 TEST_F(KitScene, EveryFighterSceneHoldsTheThreeCastingComponentsAndSurvivesABossArrival) {
   for (const FighterDescription& d : FighterCatalogue()) {
