@@ -1,11 +1,16 @@
 // Hollum: the summoned barrage (first technique): a seal that all but stops the world, then a storm
-// of flaming daggers along the facing side that turns to the tapped side.
+// of flaming daggers along the facing side that turns to the tapped side; and a Vortel ball hurled
+// along the facing side (second technique), killing all it meets.
 #include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
 #include "game/art/fighter_rig.h"
+#include "game/art/summon_icons.h"
 #include "game/art/sweep_icons.h"
 #include "game/kits/hollum_skill.h"
+#include "game/kits/hollum_vortel.h"
+#include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
+#include "game/scenes/kits/summon_objects.h"
 #include "game/scenes/kits/sweep_kit_pieces.h"
 
 namespace dash::game {
@@ -30,11 +35,18 @@ void AddStates(AnimatorController& c) {
       .Event(0.02f, "SetNormal")
       .Event(0.3f, "FinishSumonCoc")
       .Event(0.3f, "ActiveSkillButton1");
+  // Out of reach from the seal until the ball is away.
+  c.State("HollumVortel", 0.7f)
+      .Event(0.04f, "StartWaterDragon")
+      .Event(0.3f, "GenDragon")
+      .Event(0.42f, "FinishWaterDragon")
+      .Event(0.7f, "FinishSkillAttack2");
 }
 
 void SetMotions(art::FighterRig& rig) {
   rig.SetMotion("HollumSummon", art::Motion::kBarrage);
   rig.SetMotion("Skill1End", art::Motion::kCast);
+  rig.SetMotion("HollumVortel", art::Motion::kPalmBlast);
 }
 
 void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
@@ -44,6 +56,11 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   barrage.skillLength = kReach;
   barrage.skillTime = kSkillTime;
   SweepAura(rt, f).Show("HollumSummon", art::SweepLook::kBladeBarrage, kReach);
+  auto& ball = f.AddComponent<HollumVortel>();
+  ball.nameState = "HollumVortel";
+  ball.delayToReturnIdle = 0.15f;
+  ball.waterDragon = VortelBall("HollumVortelBall", 8);
+  ball.waterDragonPoint = &KitAnchor(rt, f, "VortelBallPoint", {0.7f, 1.0f, 0});
 }
 
 }  // namespace
@@ -55,6 +72,7 @@ KitParts HollumKit() {
   kit.build = Build;
   kit.buttons = {
       {TechniqueSlot::kSkill1, [] { return art::SweepIcon(art::SweepGlyph::kBarrage); }},
+      {TechniqueSlot::kSkill2, [] { return art::SummonIcon(art::SummonGlyph::kVortelBall); }},
   };
   return kit;
 }

@@ -1,5 +1,6 @@
 // A two-sided technique that slows the whole world for a few seconds while the fighter keeps
-// its own pace; a countdown at the top of the screen shows the seconds left and ends it.
+// its own pace; a countdown at the top of the screen shows the seconds left and ends it. Between
+// techniques the fighter parries some blows by itself.
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
@@ -15,7 +16,9 @@
 #include "game/fighter/flicker_effect.h"
 #include "game/fighter/mediator.h"
 #include "game/fighter/move_script.h"
+#include "game/kits/caldor_health.h"
 #include "game/kits/veyl_skill.h"
+#include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
 
 namespace dash::game {
@@ -24,17 +27,21 @@ namespace {
 // Time runs half as fast for everyone but the fighter, for five counted seconds.
 constexpr float kRate = 2;
 constexpr int kCountFrom = 6;
+// A blow from a side, while no technique runs, is parried one time in four.
+constexpr float kParryChance = 0.25f;
 
 void AddStates(AnimatorController& c) {
   c.State("Veyl", 0.9f)
       .Event(0.1f, "StartUseVeyl")
       .Event(0.3f, "VeylEffect")
       .Event(0.8f, "FinishVeyl");
+  EventAtEnd(c, "Defend", "FinishDefend");
 }
 
 void SetMotions(art::FighterRig& rig) { rig.SetMotion("Veyl", art::Motion::kSeal); }
 
 void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
+  if (auto* health = f.GetComponent<CaldorHealth>()) health->percentAutoDef = kParryChance;
   auto& veyl = f.AddComponent<VeylSkill>();
   veyl.nameState = "Veyl";
   veyl.delayToReturnIdle = 0.15f;
@@ -103,6 +110,7 @@ KitParts SlowTimeKit() {
   kit.setMotions = SetMotions;
   kit.build = Build;
   kit.buildInterface = BuildInterface;
+  kit.health = Use<CaldorHealth>();
   kit.buttons = {
       {TechniqueSlot::kTwoSide, [] { return art::TechniqueIcon(art::TechniqueGlyph::kSlowTime); }},
   };

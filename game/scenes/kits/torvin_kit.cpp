@@ -1,12 +1,19 @@
-// Torvin: one blast along the facing side (first technique) and the guard that kills on both sides
-// while the fighter cannot be hit (two-sided technique).
+// Torvin: one blast along the facing side (first technique), a running clone of the fighter sent
+// along the facing side (second technique) and the guard that kills on both sides while the
+// fighter cannot be hit (two-sided technique), which a blow sets off by itself while its button is
+// ready.
 #include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
 #include "game/art/fighter_rig.h"
+#include "game/art/summon_icons.h"
 #include "game/art/sweep_icons.h"
+#include "game/kits/torvin_clone.h"
 #include "game/kits/torvin_defend.h"
+#include "game/kits/torvin_health.h"
 #include "game/kits/torvin_skill.h"
+#include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
+#include "game/scenes/kits/summon_objects.h"
 #include "game/scenes/kits/sweep_kit_pieces.h"
 
 namespace dash::game {
@@ -21,6 +28,10 @@ void AddStates(AnimatorController& c) {
       .Event(0.05f, "MakeSound")
       .Event(0.34f, "GrelmAttackEffect")
       .Event(0.8f, "FinishSkillAttack1");
+  c.State("TorvinCloneCast", 0.6f)
+      .Event(0.04f, "StartWaterDragon")
+      .Event(0.28f, "GenDragon")
+      .Event(0.6f, "FinishSkillAttack2");
   c.State("TorvinGuard", 1.2f)
       .Event(0.04f, "StartGrelmDefend")
       .Event(0.1f, "MakeSkillSound")
@@ -30,6 +41,7 @@ void AddStates(AnimatorController& c) {
 
 void SetMotions(art::FighterRig& rig) {
   rig.SetMotion("TorvinBlast", art::Motion::kPalmBlast);
+  rig.SetMotion("TorvinCloneCast", art::Motion::kSeal);
   rig.SetMotion("TorvinGuard", art::Motion::kPalmRing);
 }
 
@@ -38,6 +50,11 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   blast.nameState = "TorvinBlast";
   blast.delayToReturnIdle = 0.15f;
   blast.skillLength = kBlastReach;
+  auto& clone = f.AddComponent<TorvinClone>();
+  clone.nameState = "TorvinCloneCast";
+  clone.delayToReturnIdle = 0.15f;
+  clone.waterDragon = SummonRunner("TorvinCloneRunner", art::ProjectileLook::kClone);
+  clone.waterDragonPoint = &KitAnchor(rt, f, "ClonePoint", {0.5f, 0, 0});
   auto& guard = f.AddComponent<TorvinDefend>();
   guard.nameState = "TorvinGuard";
   guard.delayToReturnIdle = 0.15f;
@@ -54,8 +71,10 @@ KitParts TorvinKit() {
   kit.addStates = AddStates;
   kit.setMotions = SetMotions;
   kit.build = Build;
+  kit.health = Use<TorvinHealth>();
   kit.buttons = {
       {TechniqueSlot::kSkill1, [] { return art::SweepIcon(art::SweepGlyph::kPalmBlast); }},
+      {TechniqueSlot::kSkill2, [] { return art::SummonIcon(art::SummonGlyph::kClone); }},
       {TechniqueSlot::kTwoSide, [] { return art::SweepIcon(art::SweepGlyph::kGuard); }},
   };
   return kit;

@@ -1,0 +1,49 @@
+#include "game/kits/caldor_health.h"
+
+#include "engine/animation/animator.h"
+#include "game/fighter/attack_script.h"
+#include "game/fighter/throw_script.h"
+#include "game/services/event_trace.h"
+#include "game/services/platform.h"
+#include "game/skills/controller_use_skill.h"
+#include "game/sound/sound_manager.h"
+
+namespace dash::game {
+
+const MessageTable& CaldorHealth::Messages() {
+  static const MessageTable table = MessageTable::Of<CaldorHealth>(
+      &Health::Messages(), {{"FinishDefend", &CaldorHealth::FinishDefend}});
+  return table;
+}
+
+void CaldorHealth::Dying(const std::string& direction) {
+  if (isDie || !canGetHit) return;
+  ControllerUseSkill* referee = ControllerUseSkill::Instance.get();
+  const bool casting = referee && referee->IsUsingOneSkill();
+  const bool defending = animator && animator->CurrentState() == "Defend";
+  if (!casting && !defending && GameRandom().Value() < percentAutoDef) {
+    isDie = true;
+    if (referee) referee->SetUsingOneSkill();
+    if (AttackScript::Instance) {
+      AttackScript::Instance->canAttack = false;
+      AttackScript::Instance->CancelAutoReturn();
+    }
+    if (ThrowScript::Instance) ThrowScript::Instance->canThrow = false;
+    if (SoundManager::Instance) SoundManager::Instance->MakeFennickSkillSound();
+    if (animator) animator->Play("Defend");
+    EventTrace::Emit("parry", {{"from", direction}});
+    return;
+  }
+  Health::Dying(direction);
+}
+
+void CaldorHealth::FinishDefend() {
+  if (!isDie) return;
+  if (animator) animator->Play("Idle");
+  isDie = false;
+  if (ThrowScript::Instance) ThrowScript::Instance->canThrow = true;
+  if (AttackScript::Instance) AttackScript::Instance->canAttack = true;
+  if (ControllerUseSkill::Instance) ControllerUseSkill::Instance->SetNotUsingOneSKill();
+}
+
+}  // namespace dash::game

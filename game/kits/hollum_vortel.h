@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/prefab.h"
+#include "game/skills/skill2.h"
+
+namespace dash {
+class Transform;
+}  // namespace dash
+
+namespace dash::game {
+
+class AttackScript;
+class ControllerUseSkill;
+class DirectionControl;
+class ThrowScript;
+
+// A second technique that hurls a whirling Vortel ball along the facing side. Enemies cannot
+// reach the fighter from its seal (StartWaterDragon) to FinishWaterDragon; GenDragon releases the
+// ball with the water sound.
+class HollumVortel : public Skill2 {
+ public:
+  DirectionControl* directionControl = nullptr;
+  Prefab waterDragon;
+  Transform* waterDragonPoint = nullptr;
+  AttackScript* attackControl = nullptr;
+  ThrowScript* throwScript = nullptr;
+  ControllerUseSkill* controllerUseSkill = nullptr;
+
+  void Start() override;
+
+  void StartWaterDragon();
+  void GenDragon();
+  void FinishWaterDragon();
+  // The boss arrived: enemies see the fighter again.
+  void FinishSkillAttackWhenMissBoss() override;
+
+  DASH_MESSAGES()
+
+ protected:
+  std::string TechniqueName() const override { return "HollumVortel"; }
+};
+
+}  // namespace dash::game
