@@ -224,7 +224,9 @@ class KitSceneTest : public ::testing::Test {
 
   // Cuts a cast of `c.button` short at several moments; afterwards none of `objects` shows and
   // the fighter, the buttons and the time scale are as before the cast.
-  void ExpectNothingStuck(const KitStuckCase& c, std::span<const char* const> objects) {
+  // `settle`: seconds after the cut by which every clip and timed state has ended.
+  void ExpectNothingStuck(const KitStuckCase& c, std::span<const char* const> objects,
+                          float settle = 4) {
     for (int frames : {3, 20, 45, 90, 150}) {
       SCOPED_TRACE(testing::Message() << "cut after " << frames << " frames");
       world.store->SetInt("itemMana", 5);
@@ -254,7 +256,7 @@ class KitSceneTest : public ::testing::Test {
           break;
       }
       // Long enough for any clip to have ended; the death's game-over offer comes after a second.
-      world.Seconds(4);
+      world.Seconds(settle);
       EXPECT_FLOAT_EQ(Time::timeScale(), 1);
       EXPECT_FALSE(AnyShown(objects));
       if (died) {
