@@ -101,10 +101,13 @@ void Beast(MeshBuilder& b, int state, float u) {
 
 void Vortel(MeshBuilder& b, int state, float u) {
   const float form = state == kAppear ? Clamp01(u) : 1;
-  const float r = 0.45f * (0.4f + 0.6f * form);
+  const float r = 0.6f * (0.4f + 0.6f * form);
   const Color wind = Color::Hex(0xC9FFE0);
   const Color deep = Color::Hex(0x1FA76A);
-  EffectPainter::Glow(b, {0, 0}, r * 2.2f, deep.WithAlpha(0.35f * form));
+  EffectPainter::Glow(b, {0, 0}, r * 2.2f, deep.WithAlpha(0.55f * form));
+  // A dark rim so the ball stands out against leaves and sky alike.
+  EffectPainter::GradientRing(b, {0, 0}, r * 0.8f, r * 1.15f, deep.WithAlpha(0.95f * form),
+                              deep.WithAlpha(0), 40);
   // Streaks trailing behind the ball.
   for (int i = 0; i < 5; ++i) {
     float y = -r + 2 * r * (static_cast<float>(i) + 0.5f) / 5;
@@ -116,8 +119,8 @@ void Vortel(MeshBuilder& b, int state, float u) {
   const float spin = -kTau * u * (state == kRun ? 2 : 1);
   for (int arm = 0; arm < 4; ++arm) {
     float a0 = spin + kPi * 0.5f * static_cast<float>(arm);
-    ShapeKit::Crescent(b, {0, 0}, r * 0.85f, a0 * 180 / kPi, a0 * 180 / kPi + 150, r * 0.35f,
-                       wind.WithAlpha(0.95f * form), deep.WithAlpha(0.2f * form));
+    ShapeKit::Crescent(b, {0, 0}, r * 0.8f, a0 * 180 / kPi, a0 * 180 / kPi + 150, r * 0.45f,
+                       wind.WithAlpha(form), deep.WithAlpha(0.8f * form));
   }
   EffectPainter::Glow(b, {0, 0}, r * 0.7f, Color::White().WithAlpha(0.9f * form));
   if (state == kExplode) {
@@ -146,8 +149,10 @@ void PushWave(MeshBuilder& b, int state, float u) {
     ShapeKit::Crescent(b, {x - h, 0}, h * (1 - 0.12f * static_cast<float>(i)), -55, 55,
                        0.1f, gold.WithAlpha(0.45f * form / static_cast<float>(i)), deep.WithAlpha(0));
   }
-  ShapeKit::Crescent(b, {-h, 0}, h * 1.05f, -62, 62, 0.32f, Color::White().WithAlpha(0.95f * form),
-                     deep.WithAlpha(0.6f * form));
+  ShapeKit::Crescent(b, {-h, 0}, h * 1.08f, -64, 64, 0.5f, Color::Hex(0xA8641A).WithAlpha(0.9f * form),
+                     Color::Hex(0xA8641A).WithAlpha(0));
+  ShapeKit::Crescent(b, {-h, 0}, h * 1.05f, -62, 62, 0.42f, Color::Hex(0xFFF6D0).WithAlpha(form),
+                     deep.WithAlpha(0.9f * form));
   EffectPainter::Glow(b, {-0.1f, 0}, h * 0.9f, gold.WithAlpha(0.35f * form));
   // Dust kicked off the street under it.
   for (int i = 0; i < 4; ++i) {
