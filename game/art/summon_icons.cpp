@@ -87,6 +87,33 @@ void Parry(MeshBuilder& b, const K& k) {
   }
 }
 
+void Bolt(MeshBuilder& b, Vec2 from, Vec2 to, Color c) {
+  const Vec2 mid1{from.x + (to.x - from.x) * 0.35f, from.y + 0.12f};
+  const Vec2 mid2{from.x + (to.x - from.x) * 0.65f, to.y - 0.12f};
+  b.SetColor(c);
+  b.Capsule(from, mid1, 0.04f, 6);
+  b.Capsule(mid1, mid2, 0.04f, 6);
+  b.Capsule(mid2, to, 0.04f, 6);
+}
+
+void Lightning(MeshBuilder& b, const K& k) {
+  Bolt(b, {-0.02f, 0}, {-0.46f, 0.2f}, k.accent);
+  Bolt(b, {-0.02f, 0}, {-0.46f, -0.16f}, k.accent);
+  b.SetColor(k.main);
+  b.Circle({0.14f, 0}, 0.22f, 20);
+  b.SetColor(k.spark);
+  b.Circle({0.14f, 0}, 0.1f, 12);
+}
+
+void VeylBurst(MeshBuilder& b, const K& k) {
+  Bolt(b, {-0.1f, 0.02f}, {-0.48f, 0.18f}, k.main);
+  Bolt(b, {-0.1f, -0.02f}, {-0.48f, -0.2f}, k.accent);
+  Bolt(b, {0.1f, 0.02f}, {0.48f, 0.2f}, k.main);
+  Bolt(b, {0.1f, -0.02f}, {0.48f, -0.18f}, k.accent);
+  b.SetColor(k.spark);
+  b.Circle({0, 0}, 0.13f, 16);
+}
+
 }  // namespace
 
 Sprite SummonIcon(SummonGlyph glyph) {
@@ -97,6 +124,8 @@ Sprite SummonIcon(SummonGlyph glyph) {
       MakeTechniqueGlyph(PushWave, Color::Hex(0xFFE49A), Color::Hex(0xFFFFFF)),
       MakeTechniqueGlyph(VortelDef, Color::Hex(0xB6F5D2), Color::Hex(0xFFFFFF)),
       MakeTechniqueGlyph(Parry, Color::Hex(0xD8E4F0), Color::Hex(0xFFE070)),
+      MakeTechniqueGlyph(Lightning, Color::Hex(0xE0CCFF), Color::Hex(0xFFFFFF)),
+      MakeTechniqueGlyph(VeylBurst, Color::Hex(0xE0CCFF), Color::Hex(0xFFFFFF)),
   };
   auto i = static_cast<size_t>(glyph);
   return i < icons.size() ? icons[i] : icons[0];

@@ -12,6 +12,8 @@ enum class SummonGlyph {
   kPushWave,   // a crescent of pressed air with ripples
   kVortelDef,  // two wind balls flying out of a ring to both sides
   kParry,      // a blade held across with a spark where the blow meets it
+  kLightning,  // a ball of lightning with a forked tail
+  kVeylBurst,  // lightning bolts out to both sides of a seal
   kCount,
 };
 

@@ -163,6 +163,28 @@ void PushWave(MeshBuilder& b, int state, float u) {
   }
 }
 
+void Lightning(MeshBuilder& b, int state, float u) {
+  const float form = state == kAppear ? Clamp01(u) : 1;
+  const Color bolt = Color::Hex(0xE6D6FF);
+  const Color deep = Color::Hex(0x6B3FD6);
+  const int flicker = static_cast<int>(u * 12);
+  EffectPainter::Glow(b, {0, 0}, 0.9f * form, deep.WithAlpha(0.6f * form));
+  // Forked bolts trailing behind, a new shape every few frames.
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.25f * static_cast<float>(i - 1);
+    EffectPainter::Lightning(b, {0, 0}, {-1.3f, y * 2}, 0.18f, 6, flicker * 3 + i, 0.06f,
+                             bolt.WithAlpha(0.9f * form));
+  }
+  for (int i = 0; i < 4; ++i) {
+    const float a = kTau * (static_cast<float>(i) / 4 + 0.13f * static_cast<float>(flicker));
+    EffectPainter::Lightning(b, {0, 0}, {0.5f * std::cos(a), 0.5f * std::sin(a)}, 0.1f, 3,
+                             flicker * 7 + i, 0.05f, Color::White().WithAlpha(form));
+  }
+  EffectPainter::GradientRing(b, {0, 0}, 0.2f, 0.36f, deep.WithAlpha(0.95f * form),
+                              deep.WithAlpha(0), 32);
+  EffectPainter::Glow(b, {0, 0}, 0.3f, Color::White().WithAlpha(form));
+}
+
 Mesh Build(ProjectileLook look, int state, float u) {
   MeshBuilder b;
   b.SetDetailScale(110);
@@ -175,6 +197,9 @@ Mesh Build(ProjectileLook look, int state, float u) {
       break;
     case ProjectileLook::kPushWave:
       PushWave(b, state, u);
+      break;
+    case ProjectileLook::kLightning:
+      Lightning(b, state, u);
       break;
     default:
       Vortel(b, state, u);

@@ -14,6 +14,7 @@ enum class ProjectileLook {
   kBeast,      // a dark wolf of ink, running with its jaws open
   kVortel,     // a ball of green wind spinning on itself with a wake of streaks
   kPushWave,   // a tall golden crescent of pressed air with ripples behind it
+  kLightning,  // a crackling ball of violet lightning trailing forked bolts
   kCount,
 };
 

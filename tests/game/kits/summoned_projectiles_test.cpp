@@ -20,11 +20,11 @@ namespace {
 
 using test::kTechniqueButtons;
 
-constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kHollum = 19, kTorvinVortel = 32;
+constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kEbrim = 12, kHollum = 19, kTorvinVortel = 32;
 
 // What these techniques show or release; none may be left once the cast is over and they ran out.
 const char* const kReleased[] = {"TorvinCloneRunner", "HollumVortelBall", "VortelBall",
-                                 "YenthPushWave"};
+                                 "YenthPushWave",     "EbrimBolt",        "EbrimVeylBurst"};
 
 class ProjectileKits : public test::KitSceneTest {
  protected:
@@ -39,6 +39,8 @@ struct ReleaseCase {
   const char* technique;  // the class (or start state) the trace names
   std::vector<float> dies;
   std::vector<float> lives;
+  // The released object is still on its way when the cast ends.
+  bool outlivesTheCast = true;
 };
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
@@ -58,7 +60,7 @@ TEST_P(ProjectileReleases, KillEverythingOnTheirWayLeaveTheRestAndHandTheFighter
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(Health::Instance->isDie);
   // The projectile is still on its way while the fighter strikes again.
-  EXPECT_TRUE(AnyReleasedShown());
+  EXPECT_EQ(AnyReleasedShown(), c.outlivesTheCast);
   world.TapAt(0.75f, 0.6f);
   EXPECT_FALSE(AttackScript::Instance->canAttack);
   world.Seconds(3);
@@ -91,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"YenthPushRight", kYenth, "ButtonSkill2Right", "YenthPush", {2, 4}, {-2}},
         ReleaseCase{"YenthPushLeft", kYenth, "ButtonSkill2Left", "YenthPush", {-2.5f}, {2}},
         ReleaseCase{"VortelDefBothWays", kTorvinVortel, "ButtonSkill2Side", "VortelDef",
-                    {-3, -1.5f, 2, 5}, {}}),
+                    {-3, -1.5f, 2, 5}, {}},
+        ReleaseCase{"EbrimBoltRight", kEbrim, "ButtonSkill1Right", "EbrimBolt", {2, 5}, {-2}},
+        ReleaseCase{"EbrimBoltLeft", kEbrim, "ButtonSkill1Left", "EbrimBolt", {-3}, {2}},
+        ReleaseCase{"EbrimVeylBothSides", kEbrim, "ButtonSkill2Side", "EbrimVeylSkill",
+                    {-2, -1, 1.2f, 2.2f}, {-3.5f, 3.5f}, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ProjectileKits, TheVortelBallSetsItselfOffOnlyAtItsFirstVictim) {
