@@ -1,8 +1,7 @@
 #include "game/kits/caldor_health.h"
 
 #include "engine/animation/animator.h"
-#include "game/fighter/attack_script.h"
-#include "game/fighter/throw_script.h"
+#include "game/kits/defence_hold.h"
 #include "game/services/event_trace.h"
 #include "game/services/platform.h"
 #include "game/skills/controller_use_skill.h"
@@ -23,12 +22,7 @@ void CaldorHealth::Dying(const std::string& direction) {
   const bool defending = animator && animator->CurrentState() == "Defend";
   if (!casting && !defending && GameRandom().Value() < percentAutoDef) {
     isDie = true;
-    if (referee) referee->SetUsingOneSkill();
-    if (AttackScript::Instance) {
-      AttackScript::Instance->canAttack = false;
-      AttackScript::Instance->CancelAutoReturn();
-    }
-    if (ThrowScript::Instance) ThrowScript::Instance->canThrow = false;
+    HoldFighterForDefence();
     if (SoundManager::Instance) SoundManager::Instance->MakeFennickSkillSound();
     if (animator) animator->Play("Defend");
     EventTrace::Emit("parry", {{"from", direction}});
@@ -41,9 +35,7 @@ void CaldorHealth::FinishDefend() {
   if (!isDie) return;
   if (animator) animator->Play("Idle");
   isDie = false;
-  if (ThrowScript::Instance) ThrowScript::Instance->canThrow = true;
-  if (AttackScript::Instance) AttackScript::Instance->canAttack = true;
-  if (ControllerUseSkill::Instance) ControllerUseSkill::Instance->SetNotUsingOneSKill();
+  ReleaseFighterAfterDefence();
 }
 
 }  // namespace dash::game
