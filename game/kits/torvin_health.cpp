@@ -14,10 +14,16 @@ void TorvinHealth::Start() {
 }
 
 bool TorvinHealth::Guard(const std::string& direction) {
-  if (!grelmDefendButton || !torvinDefend || !grelmDefendButton->CanUseSkill()) return false;
+  if (!grelmDefendButton || !torvinDefend) return false;
+  // A blow during the guard is the guard's to take.
+  if (torvinDefend->IsCasting()) return true;
+  if (!grelmDefendButton->CanUseSkill()) return false;
   // A fallen fighter's blows change nothing, guard or not.
   if (isDie) return true;
   const bool started = torvinDefend->UseSkill();
+  // A guard that fires by itself spends its button's cooldown as a tapped one does: otherwise a
+  // ready button would take every blow of the run and Torvin could never be hurt.
+  if (started) grelmDefendButton->coolTime = grelmDefendButton->coolTimeMax;
   EventTrace::Emit("defence", {{"by", "TorvinHealth"}, {"from", direction}, {"guard", started}});
   return true;
 }

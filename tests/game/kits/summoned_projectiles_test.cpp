@@ -11,6 +11,7 @@
 #include "game/fighter/health_bar_script.h"
 #include "game/flow/game_manager_test.h"
 #include "game/kits/caldor_health.h"
+#include "game/kits/grath_health.h"
 #include "game/kits/torvin_health.h"
 #include "game/skills/skill_helper.h"
 #include "tests/support/kit_scene.h"
@@ -163,7 +164,7 @@ TEST_F(ProjectileKits, TheVortelGuardHalvesTimeAndLeavesAnotherSlowdownAlone) {
   Time::SetTimeScale(1);
 }
 
-TEST_F(ProjectileKits, TorvinsGuardTakesEveryBlowWhileItsButtonIsReadyAndLeavesItReady) {
+TEST_F(ProjectileKits, TorvinsGuardTakesTheBlowsWhileItsButtonIsReadyThenCoolsLikeATappedOne) {
   Play(kTorvin);
   ASSERT_NE(dynamic_cast<TorvinHealth*>(Health::Instance.get()), nullptr);
   AbstractButtonSkill* guard = Button("ButtonSkill2Side");
@@ -179,7 +180,8 @@ TEST_F(ProjectileKits, TorvinsGuardTakesEveryBlowWhileItsButtonIsReadyAndLeavesI
   EXPECT_FLOAT_EQ(HealthLeft(), health);
   ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 3));
   EXPECT_TRUE(guard->isActive);
-  EXPECT_TRUE(guard->CanUseSkill()) << "a guard the blow started restarts no cooldown";
+  EXPECT_FALSE(guard->CanUseSkill()) << "a self-fired guard spends its cooldown, or Torvin could "
+                                        "never be hurt";
 
   // While another technique runs the guard is refused, and the blow is absorbed all the same.
   Cast("ButtonSkill2Right");
@@ -277,6 +279,32 @@ std::vector<test::KitStuckCase> ProjectileStuckCases() {
 
 INSTANTIATE_TEST_SUITE_P(Kits, ProjectileNothingStuck, ::testing::ValuesIn(ProjectileStuckCases()),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ProjectileKits, GrathDissolvesBlowsIntoWaterAndLosesThemOutrightDuringATechnique) {
+  Play(26);
+  auto* grath = dynamic_cast<GrathHealth*>(Health::Instance.get());
+  ASSERT_NE(grath, nullptr);
+  grath->percentAutoDef = 1;
+  const float health = HealthLeft();
+  grath->Dying("right");
+  EXPECT_EQ(State(), "WaterExplosion");
+  EXPECT_TRUE(Casting());
+  EXPECT_FALSE(ThrowScript::Instance->canThrow);
+  ASSERT_TRUE(StepUntil([&] { return State() == "Idle"; }, 2));
+  EXPECT_TRUE(Free());
+  EXPECT_FALSE(grath->isDie);
+  Cast("ButtonSkill2Right");
+  world.Seconds(0.05f);
+  grath->Dying("left");
+  EXPECT_FLOAT_EQ(HealthLeft(), health);
+  EXPECT_EQ(Count("\"dissolve\""), 2);
+  ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 3));
+  grath->percentAutoDef = 0;
+  world.Seconds(1);
+  grath->Dying("left");
+  EXPECT_FLOAT_EQ(HealthLeft(), health - 1);
+}
+
 
 }  // namespace
 }  // namespace dash::game
