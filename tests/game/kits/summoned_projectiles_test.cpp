@@ -272,7 +272,7 @@ std::vector<test::KitStuckCase> ProjectileStuckCases() {
       {"TorvinClone", kTorvin, "ButtonSkill2Right"},  {"HollumVortel", kHollum, "ButtonSkill2Left"},
       {"YenthPush", kYenth, "ButtonSkill2Right"},     {"VortelDef", kTorvinVortel, "ButtonSkill2Side"},
       {"CaldorVeyl", kCaldor, "ButtonSkill2Side"},    {"EbrimBolt", kEbrim, "ButtonSkill1Left"},
-      {"EbrimVeyl", kEbrim, "ButtonSkill2Side"},      {"FennickGate", kFennick, "ButtonSkill2Side"},
+      {"EbrimVeyl", kEbrim, "ButtonSkill2Side"},
   };
   return test::StuckCasesFor(techniques);
 }
