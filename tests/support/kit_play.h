@@ -20,42 +20,21 @@
 #include "game/skills/abstract_button_skill.h"
 #include "game/skills/controller_use_skill.h"
 #include "game/waves/spawner.h"
-#include "tests/support/sim_world.h"
+#include "tests/support/kit_scene.h"
 
 namespace dash::game::test {
 
-class KitPlayTest : public ::testing::Test {
+// The kit fixture with the helpers the shadow, puppet, flute, mirror and paper tests use; the
+// scene, the buttons and the trace come from KitSceneTest.
+class KitPlayTest : public KitSceneTest {
  protected:
-  void SetUp() override {
-    GameManager::Instance()->gameState = GameState::NullState;
-    EventTrace::SetSink([this](const std::string& line) { trace.push_back(line); });
-    InstallGameScenes(world.rt());
-  }
-  void TearDown() override {
-    EventTrace::SetSink({});
-    Time::SetTimeScale(1);
-  }
-  // Loads fighter `id`'s scene with a quiet street.
-  void Play(int id) {
-    world.Load(FighterSceneIndex(id));
-    world.Step(2);
-    Spawner::instance->set_enabled(false);
-    for (GameObject* e : world.rt().FindGameObjectsWithTag("Enemy")) world.rt().Destroy(*e);
-    world.Step(1);
-    trace.clear();
-  }
-  AbstractButtonSkill* Button(const char* name) {
-    GameObject* o = world.rt().Find(name);
-    return o ? o->GetComponent<AbstractButtonSkill>() : nullptr;
-  }
-  // Readies the button and taps it as a player does.
+  // Readies only the tapped button and taps it as a player does.
   void Cast(const char* button) {
     AbstractButtonSkill* b = Button(button);
     ASSERT_NE(b, nullptr) << button;
     b->coolTime = -1;
     world.Click(b->gameObject());
   }
-  float FighterX() { return AttackScript::Instance->transform().position().x; }
   float FighterY() { return AttackScript::Instance->transform().position().y; }
   // A walker of the first enemy kind `dx` from the fighter, facing it.
   Ref<AbstractEnemy> Walker(float dx) {
@@ -64,15 +43,12 @@ class KitPlayTest : public ::testing::Test {
         world.rt().Instantiate(EnemyTemplates()[0], {FighterX() + dx, -0.1f, 0}, facing);
     return Ref<AbstractEnemy>(e.GetComponent<AbstractEnemy>());
   }
-  static bool Killed(const Ref<AbstractEnemy>& e) { return !e || e->CompareTag("Dissapear"); }
-  bool Free() {
-    return !ControllerUseSkill::Instance->IsUsingOneSkill() && AttackScript::Instance->canAttack &&
-           ThrowScript::Instance->canThrow;
-  }
   bool Active(const char* object) {
     GameObject* o = world.rt().Find(object);
     return o && o->activeInHierarchy();
   }
+  // Shown technique objects of that name (the base's Count counts trace lines).
+  using KitSceneTest::Count;
   int Count(const char* object) {
     int n = 0;
     for (GameObject* o : world.rt().FindGameObjectsWithTag("Skill")) {
@@ -89,9 +65,6 @@ class KitPlayTest : public ::testing::Test {
   }
   // Taps the left or right half of the street.
   void TapSide(bool right) { world.TapAt(right ? 0.75f : 0.25f, 0.6f); }
-
-  dash::test::SimWorld world{5};
-  std::vector<std::string> trace;
 };
 
 }  // namespace dash::game::test
