@@ -56,6 +56,8 @@ class Behaviour : public Object {
   virtual void OnGUI() {}
   virtual void OnSceneLoaded(int /*sceneIndex*/) {}
   virtual void OnApplicationQuit() {}
+  // The program went to the background (true) or came back (false): a hidden browser tab.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   // Timed routines owned by this component. They end when the object is hidden or destroyed.
   RoutineId StartRoutine(Routine routine) { return StartRoutine(std::string(), std::move(routine)); }

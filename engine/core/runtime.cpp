@@ -283,6 +283,10 @@ void Runtime::NotifyApplicationQuit() {
   ForEachActiveComponent([](Behaviour& c) { c.OnApplicationQuit(); });
 }
 
+void Runtime::NotifyApplicationPause(bool paused) {
+  ForEachActiveComponent([paused](Behaviour& c) { c.OnApplicationPause(paused); });
+}
+
 void Runtime::Frame(float realDelta) {
   TimeState& t = time_;
   ++t.frameCount;

@@ -116,6 +116,8 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
   // Runs the app-quit hooks once (the host calls it when the program ends).
   void NotifyApplicationQuit();
+  // Runs the background hooks (the page's tab hidden or shown again).
+  void NotifyApplicationPause(bool paused);
 
   // Calls `fn` on every live, active and enabled component that has started.
   template <class F>

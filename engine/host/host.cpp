@@ -10,19 +10,17 @@
 #include "engine/core/file_kind.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/host/platform.h"
 #include "engine/host/save_upkeep.h"
 #include "engine/host/sdl_input_bridge.h"
 #include "engine/render/font_library.h"
 #include "engine/render/surface_render_backend.h"
 #include "engine/render/window.h"
-#include "engine/services/curl_web_request.h"
 #include "engine/services/fixed_clock.h"
 #include "engine/services/random.h"
 #include "engine/services/system_clock.h"
-#include "engine/services/xdg_address_opener.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/memory_store.h"
-#include "engine/store/sqlite_store.h"
 #include "engine/view/render_system.h"
 
 namespace dash {
@@ -39,7 +37,7 @@ bool Host::InstallServices(Runtime& runtime) {
   } else {
     std::filesystem::path folder =
         options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
-    OpenResult opened = SqliteStore::Open(folder / "save.db");
+    OpenResult opened = platform::OpenSave(folder);
     if (!opened.warning.empty()) LogLine(opened.warning);
     store_ = std::move(opened.store);
   }
@@ -53,8 +51,8 @@ bool Host::InstallServices(Runtime& runtime) {
     runtime.SetService<Clock>(std::make_shared<SystemClock>());
   }
   runtime.SetService<Random>(std::make_shared<Random>(options_.seed));
-  runtime.SetService<WebRequest>(std::make_shared<CurlWebRequest>());
-  runtime.SetService<AddressOpener>(std::make_shared<XdgAddressOpener>());
+  runtime.SetService<WebRequest>(platform::MakeWebRequest());
+  runtime.SetService<AddressOpener>(platform::MakeAddressOpener());
   // The ad card is a system of its own, installed before any scene so it sees taps first.
   runtime.SetService<AdService>(std::make_shared<LocalAdService>(runtime));
   return true;
@@ -71,6 +69,8 @@ int Host::Run(const InstallGame& install, const AfterFrame& afterFrame) {
     code = RunScreenshot(runtime, afterFrame);
   } else if (options_.headless) {
     code = RunHeadless(runtime, afterFrame);
+  } else if constexpr (platform::kInBrowser) {
+    code = RunInBrowser(runtime, afterFrame);
   } else {
     code = RunWindowed(runtime, afterFrame);
   }

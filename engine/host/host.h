@@ -37,6 +37,8 @@ class Host {
   int RunWindowed(Runtime& runtime, const AfterFrame& afterFrame);
   int RunHeadless(Runtime& runtime, const AfterFrame& afterFrame);
   int RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame);
+  // The page's loop: the browser calls one frame per animation frame; never returns (web_host.cpp).
+  int RunInBrowser(Runtime& runtime, const AfterFrame& afterFrame);
   // The fonts from the setting or the standard paths; null with error() set when none is usable.
   std::shared_ptr<FontLibrary> LoadFonts();
   // Runs one fixed 1/60 s frame and moves the simulated clock with it.

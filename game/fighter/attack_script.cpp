@@ -9,6 +9,7 @@
 #include "game/fighter/health.h"
 #include "game/fighter/move_script.h"
 #include "game/flow/game_manager.h"
+#include "game/services/event_trace.h"
 #include "game/skills/controller_use_skill.h"
 #include "game/skills/special_effects_helper.h"
 #include "game/sound/sound_manager.h"
@@ -77,6 +78,7 @@ void AttackScript::AttackRight() { StartAttack("right"); }
 void AttackScript::StartAttack(const std::string& side) {
   if (!canAttack || IsDie()) return;
   canAttack = false;
+  EventTrace::Emit("strike", {{"side", side}});
   CancelAutoReturn();
   if (directionControl) directionControl->changeDirection(side);
   if (animator) animator->Play("Move");

@@ -82,6 +82,11 @@ void GameManagerTest::Update() {
   }
 }
 
+// A run left in the background waits on its pause panel instead of going on unseen.
+void GameManagerTest::OnApplicationPause(bool paused) {
+  if (paused && GM && GM->gameState == GameState::Game) Pause();
+}
+
 void GameManagerTest::SetState(GameState state) { GM->SetGameState(state); }
 
 void GameManagerTest::WriteScoreLabel() {

@@ -38,6 +38,7 @@ class GameManagerTest : public Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
 
   void IncreaseScore();
   void IncreaseCoin(int coin);
