@@ -107,7 +107,8 @@ int Run(const std::vector<std::string>& args) {
   dash::game::BotPlayer bot({.techniques = !cl->botStrikesOnly});
   if (trace.is_open() || cl->bot) {
     dash::game::EventTrace::SetSink([&](const std::string& line) {
-      if (trace.is_open()) trace << line << '\n';
+      // Each line at once: a killed run keeps its events, and the page prints them as they come.
+      if (trace.is_open()) trace << line << std::endl;
       if (cl->bot) bot.OnEvent(line);
     });
   }

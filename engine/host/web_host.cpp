@@ -18,7 +18,7 @@
 EM_JS(void, dash_page_first_frame, (), { if (Module.dashPage) Module.dashPage.firstFrame(); });
 // Browsers start sound only after a gesture; SDL's audio context follows the page's visibility.
 EM_JS(void, dash_page_audio_suspended, (int suspended), {
-  var ctx = typeof SDL2 !== 'undefined' && SDL2.audioContext;
+  var ctx = Module['SDL2'] && Module['SDL2'].audioContext;
   if (!ctx) return;
   if (suspended) ctx.suspend(); else ctx.resume();
 });
