@@ -2,9 +2,9 @@
 # The web build: installs Debian's Emscripten and Chromium, builds SDL2, SDL2_ttf, SDL2_image,
 # freetype and Box2D for wasm from Debian's source packages once (cached in build/web-deps),
 # then the game into build/web/.
-#   web/build.sh            build build/web/
-#   web/build.sh serve      build, then serve it on 127.0.0.1 (PORT, default 8080; HOST to widen)
-#   web/build.sh test       build, then run the browser test in headless Chromium
+#   ./run web               build build/web/
+#   ./run web serve [--port N] [--host H]   build, then serve it (default 127.0.0.1:8080)
+#   ./run web test          build, then run the browser test in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -31,7 +31,8 @@ install_packages() {
   log "installing Debian packages: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   as_root apt-get update -qq
-  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >"$ROOT/build/web-apt.log" 2>&1 \
+    || { tail -20 "$ROOT/build/web-apt.log"; exit 1; }
 }
 
 # apt-get source needs deb-src lines; add them beside the system's own when there are none.
@@ -53,7 +54,7 @@ fetch_sources() {
   [ ${#want[@]} -eq 0 ] && return 0
   enable_sources
   log "fetching Debian sources: ${want[*]}"
-  (cd "$DEPS/src" && apt-get source -qq "${want[@]}" >/dev/null)
+  (cd "$DEPS/src" && apt-get source -qq "${want[@]}" >"$DEPS/src.log" 2>&1) || { tail -20 "$DEPS/src.log"; exit 1; }
 }
 
 srcdir() { ls -d "$DEPS/src/$1"-[0-9]*/ | head -1; }
@@ -100,17 +101,35 @@ install_playwright() {
 }
 
 cmd=${1:-build}
-install_packages
-fetch_sources
-build_deps
 
 build_game() {
   local b=$ROOT/build/web-cmake
   log "building the game for the web"
+  command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
   emcmake cmake -S "$ROOT" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDASH_TESTS=OFF \
     -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DDASH_WEB_OUTPUT="$OUT" >"$b.log" 2>&1 \
     || { tail -30 "$b.log"; exit 1; }
-  cmake --build "$b" -j "$(ncpu)" --target dashblade
+  cmake --build "$b" -j "$(ncpu)" --target dashblade >"$b-build.log" 2>&1 || { grep -B2 -A10 "error" "$b-build.log" | head -60; exit 1; }
 }
 
-build_game
+mkdir -p "$ROOT/build"
+case "$cmd" in
+  build)
+    install_packages; fetch_sources; build_deps; build_game
+    log "the page is in build/web (./run web serve serves it)"
+    ;;
+  serve)
+    install_packages; fetch_sources; build_deps; build_game
+    shift || true
+    exec node "$ROOT/web/serve.mjs" "$OUT" "$@"
+    ;;
+  test)
+    install_packages; fetch_sources; build_deps; build_game; install_playwright
+    log "browser test in headless Chromium"
+    node "$ROOT/web/browser_test.mjs" "$OUT" --shots "$ROOT/build/web-shots"
+    ;;
+  *)
+    echo "usage: ./run web [build|serve [--port N] [--host H]|test]" >&2
+    exit 2
+    ;;
+esac
