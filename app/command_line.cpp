@@ -31,6 +31,7 @@ std::string CommandLine::Usage() {
          "  --random-mode        switch random mode on in the save first (as in the settings)\n"
          "  --trace FILE         write one JSON line per game event to FILE\n"
          "  --fighter N          start in the scene of fighter N (selection id)\n"
+         "  --level N            every run's waves start at level N\n"
          "  --panel NAME         open a menu panel first: settings, select, shop, daily,\n"
          "                       credits, howto, quit, freecoins\n"
          "  --record FILE        write every input event with its frame to FILE\n"
@@ -80,6 +81,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!v || !ParseNumber(*v, cl.fighter) || cl.fighter < 0) {
         return fail("--fighter needs a fighter number >= 0");
       }
+    } else if (a == "--level") {
+      const std::string* v = value("--level");
+      if (!v || !ParseNumber(*v, cl.level) || cl.level < 1) return fail("--level needs a level >= 1");
     } else if (a == "--seconds") {
       const std::string* v = value("--seconds");
       double s = 0;

@@ -10,6 +10,8 @@
 
 #include "app/command_line.h"
 #include "app/demo/demo_scene.h"
+#include "app/start_level.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/host/host.h"
 #include "engine/input/input_recording.h"
@@ -138,6 +140,11 @@ int Run(const std::vector<std::string>& args) {
             if (auto* store = rt.Service<dash::KeyValueStore>()) store->SetInt("randomMode", 1);
           }
           dash::game::InstallGameScenes(rt);
+          if (cl->level > 0) {
+            dash::GameObject& holder = rt.CreateObject("StartLevel");
+            rt.DontDestroyOnLoad(holder);
+            holder.AddComponent<dash::app::StartLevel>(cl->level);
+          }
         }
       },
       afterFrame);

@@ -9,7 +9,7 @@ TEST(CommandLine, ParsesEveryFlag) {
   std::string error;
   auto cl = CommandLine::Parse({"--headless", "--seconds", "120", "--seed", "7", "--data-dir", "/tmp/x",
                                 "--scene", "3", "--screenshot", "a.png", "--frames", "5",
-                                "--fullscreen"},
+                                "--fullscreen", "--level", "31"},
                                &error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->host.headless);
@@ -20,13 +20,14 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(cl->host.screenshotPath, "a.png");
   EXPECT_EQ(cl->host.screenshotFrames, 5);
   EXPECT_TRUE(cl->host.fullscreen);
+  EXPECT_EQ(cl->level, 31);
 }
 
 TEST(CommandLine, RejectsBadFlagsWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"},
       {"--seed", "-3"}, {"--scene", "x"}, {"--scene", "-1"}, {"--frames", "0"}, {"--data-dir"},
-      {"--screenshot"}, {"--seconds", "5s"}};
+      {"--screenshot"}, {"--seconds", "5s"}, {"--level", "0"}, {"--level"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(args, &error)) << args[0];

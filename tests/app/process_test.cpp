@@ -160,6 +160,18 @@ TEST(Program, ARecordedBotRunReplaysToTheSameTrace) {
   EXPECT_GT(std::count(recorded.begin(), recorded.end(), '\n'), 100) << "too short a run";
   EXPECT_NE(recorded.find("\"enemy_died\""), std::string::npos);
   EXPECT_TRUE(read(dir + "/replay.jsonl") == recorded) << "the replay played another game";
+
+TEST(Program, LevelFlagStartsTheRunsWavesThere) {
+  std::string dir = TempDir("level");
+  Result r = RunGame("", "--headless --fighter 0 --level 31 --seconds 1 --data-dir " + dir +
+                             " --trace " + dir + "/trace.jsonl");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  std::ifstream trace(dir + "/trace.jsonl");
+  std::string line, started;
+  while (std::getline(trace, line) && started.empty()) {
+    if (line.find("\"event\":\"level_started\"") != std::string::npos) started = line;
+  }
+  EXPECT_NE(started.find("\"level\":31"), std::string::npos) << started;
 }
 
 TEST(Program, MissingFontIsAClearError) {
