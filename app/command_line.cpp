@@ -32,6 +32,7 @@ std::string CommandLine::Usage() {
          "  --trace FILE         write one JSON line per game event to FILE\n"
          "  --fighter N          start in the scene of fighter N (selection id)\n"
          "  --level N            every run's waves start at level N\n"
+         "  --crowd N            N enemies around an unhurt fighter, no waves (frame rates)\n"
          "  --panel NAME         open a menu panel first: settings, select, shop, daily,\n"
          "                       credits, howto, quit, freecoins\n"
          "  --record FILE        write every input event with its frame to FILE\n"
@@ -84,6 +85,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--level") {
       const std::string* v = value("--level");
       if (!v || !ParseNumber(*v, cl.level) || cl.level < 1) return fail("--level needs a level >= 1");
+    } else if (a == "--crowd") {
+      const std::string* v = value("--crowd");
+      if (!v || !ParseNumber(*v, cl.crowd) || cl.crowd < 1) return fail("--crowd needs a count >= 1");
     } else if (a == "--seconds") {
       const std::string* v = value("--seconds");
       double s = 0;

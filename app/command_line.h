@@ -19,6 +19,7 @@ struct CommandLine {
   std::string tracePath;    // one JSON line per game event goes here
   int fighter = -1;         // start in this fighter's scene (selection id)
   int level = 0;            // every run's waves start at this level (0: the scene's own)
+  int crowd = 0;            // a fixed crowd of this many enemies in every run (frame rates)
   std::string panel;        // open this menu panel first (screenshots of the menu)
   std::string recordPath;   // write every input event with its frame here
   std::string replayPath;   // play a recording back (headless or screenshot runs)

@@ -10,7 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/demo/demo_scene.h"
-#include "app/start_level.h"
+#include "app/run_setup.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/host/host.h"
@@ -140,10 +140,10 @@ int Run(const std::vector<std::string>& args) {
             if (auto* store = rt.Service<dash::KeyValueStore>()) store->SetInt("randomMode", 1);
           }
           dash::game::InstallGameScenes(rt);
-          if (cl->level > 0) {
-            dash::GameObject& holder = rt.CreateObject("StartLevel");
+          if (cl->level > 0 || cl->crowd > 0) {
+            dash::GameObject& holder = rt.CreateObject("RunSetup");
             rt.DontDestroyOnLoad(holder);
-            holder.AddComponent<dash::app::StartLevel>(cl->level);
+            holder.AddComponent<dash::app::RunSetup>(cl->level, cl->crowd);
           }
         }
       },

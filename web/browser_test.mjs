@@ -125,21 +125,6 @@ try {
   check(!!run, 'a tap on Play starts a run', run ? run.name : 'no fighter scene');
   await trace.next('level_started', mark);
 
-  // A tap on each half strikes that way.
-  for (const [side, fx] of [['left', 0.25], ['right', 0.75]]) {
-    // The fighter takes a tap once its last strike is over: tap until one lands.
-    mark = trace.events.length;
-    let strike = null;
-    for (let tries = 0; tries < 8 && !strike; ++tries) {
-      await tap(page, fx, 0.45);
-      strike = await trace.next('strike', mark, () => true, 1000);
-    }
-    const strikes = trace.events.slice(mark).filter((e) => e.event === 'strike');
-    check(strike && strikes.every((e) => e.side === side), `a tap on the ${side} half strikes ${side}`,
-      strikes.map((e) => e.side).join(',') || 'no strike');
-  }
-  await page.waitForTimeout(800);
-
   // A technique button casts (tapped again while the fighter is busy), and every touch on it gets
   // exactly one answer, cast or refused, and strikes nothing: no second click from the emulated mouse.
   const answers = (list) => list.filter((e) => e.event === 'technique_started' || e.event === 'technique_refused');
@@ -185,7 +170,27 @@ try {
   await tap(page, 0.406, 0.569);  // Resume
   check(!!(await trace.next('state', mark, (e) => e.to === 'Game', 3000)), 'Resume goes back to the run');
 
+  if (failures) console.log('the run\'s trace:\n' + trace.events.map((e) => JSON.stringify(e)).join('\n'));
   await page.close();
+
+  // A tap on each half strikes that way: the first tap of a fresh run each, so no dash is still
+  // under way (a slow machine draws few frames, and a missed dash takes its time).
+  for (const [side, fx] of [['left', 0.25], ['right', 0.75]]) {
+    page = await context.newPage();
+    trace = new Trace(page);
+    await page.goto(url + '?arg=--fighter&arg=0');
+    await trace.wait('level_started');
+    mark = trace.events.length;
+    let strike = null;
+    for (let tries = 0; tries < 6 && !strike; ++tries) {  // the run takes taps once it has begun
+      await tap(page, fx, 0.45);
+      strike = await trace.next('strike', mark, () => true, 1000);
+    }
+    const strikes = trace.events.slice(mark).filter((e) => e.event === 'strike');
+    check(strike && strikes.length === 1 && strike.side === side, `a tap on the ${side} half strikes ${side}`,
+      strikes.map((e) => e.side).join(',') || 'no strike');
+    await page.close();
+  }
 
   // The run's coins survive a reload: the bot plays until it picks up coins, then the run is quit.
   page = await context.newPage();
@@ -209,6 +214,35 @@ try {
   const reloaded = await saved(page);
   check(quit && reloaded.coin === before.coin + quit.coins, 'the run\'s coins survive a page reload',
     `${before.coin} + ${quit && quit.coins} -> ${reloaded.coin}`);
+
+  // The frame rate with a crowd of live enemies around an unhurt fighter.
+  await page.close();
+  page = await context.newPage();
+  trace = new Trace(page);
+  const crowd = 40;
+  await page.goto(url + `?arg=--fighter&arg=0&arg=--crowd&arg=${crowd}`);
+  await trace.wait('scene_loaded', (e) => e.index >= 1);
+  await page.waitForTimeout(5000);  // bomb birds burst and dashers leave; the walkers stay
+  const sample = () => page.evaluate(() => [Module._dash_web_frames(), Module._dash_web_frame_ms(), performance.now()]);
+  const [f0, ms0, t0] = await sample();
+  await page.waitForTimeout(5000);
+  const [f1, ms1, t1] = await sample();
+  const live = crowd + trace.count('enemy_created') - trace.count('enemy_died');
+  const fps = ((f1 - f0) * 1000) / (t1 - t0);
+  await shot(page, 'crowd.png');
+  check(live >= 20, 'a run with 20 live enemies', `${live} live`);
+  console.log(`figures: ${fps.toFixed(1)} frames/s with ${live} live enemies, ` +
+    `${((ms1 - ms0) / (f1 - f0)).toFixed(2)} ms of each frame in the program`);
+
+  // Held upright, the page asks to turn the phone.
+  const upright = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  const portrait = await upright.newPage();
+  await portrait.goto(url);
+  await portrait.waitForFunction(() => Module.dashPage && Module.dashPage.firstFrameMs > 0, null, { timeout: TIMEOUT });
+  check(await portrait.evaluate(() => getComputedStyle(document.getElementById('rotate')).display !== 'none'),
+    'held upright, the page asks to turn the phone');
+  await shot(portrait, 'portrait.png');
+  await upright.close();
 
   const size = downloadSize();
   console.log(`figures: download ${(size.raw / 1048576).toFixed(2)} MB, ${(size.packed / 1048576).toFixed(2)} MB gzip; ` +

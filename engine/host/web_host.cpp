@@ -35,6 +35,7 @@ struct BrowserFrames {
   std::unique_ptr<SdlInputBridge> bridge;
   uint64_t last = 0;
   uint64_t frames = 0;
+  double frameMs = 0;  // spent inside the runtime's frames (the rest is the browser's)
   bool hidden = false;
   bool backPressed = false;  // the back key goes up one frame after it went down
 };
@@ -61,7 +62,9 @@ void OneFrame() {
   float dt = static_cast<float>(static_cast<double>(now - f.last) /
                                 static_cast<double>(SDL_GetPerformanceFrequency()));
   f.last = now;
+  const double begin = emscripten_get_now();
   runtime.Frame(dt);
+  f.frameMs += emscripten_get_now() - begin;
   if (++f.frames == 1) dash_page_first_frame();
   if (f.afterFrame) f.afterFrame(runtime);
 }
@@ -127,8 +130,10 @@ EMSCRIPTEN_KEEPALIVE void dash_web_visibility(int hidden) {
   }
 }
 
-// Frames run so far (the browser test's frame rate).
+// Frames run so far, and the milliseconds they took inside the program (the frame rate and its
+// cost in the browser test).
 EMSCRIPTEN_KEEPALIVE double dash_web_frames() {
   return dash::frames ? static_cast<double>(dash::frames->frames) : 0;
 }
+EMSCRIPTEN_KEEPALIVE double dash_web_frame_ms() { return dash::frames ? dash::frames->frameMs : 0; }
 }

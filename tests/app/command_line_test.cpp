@@ -9,7 +9,7 @@ TEST(CommandLine, ParsesEveryFlag) {
   std::string error;
   auto cl = CommandLine::Parse({"--headless", "--seconds", "120", "--seed", "7", "--data-dir", "/tmp/x",
                                 "--scene", "3", "--screenshot", "a.png", "--frames", "5",
-                                "--fullscreen", "--level", "31"},
+                                "--fullscreen", "--level", "31", "--crowd", "20"},
                                &error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->host.headless);
@@ -21,13 +21,14 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(cl->host.screenshotFrames, 5);
   EXPECT_TRUE(cl->host.fullscreen);
   EXPECT_EQ(cl->level, 31);
+  EXPECT_EQ(cl->crowd, 20);
 }
 
 TEST(CommandLine, RejectsBadFlagsWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"},
       {"--seed", "-3"}, {"--scene", "x"}, {"--scene", "-1"}, {"--frames", "0"}, {"--data-dir"},
-      {"--screenshot"}, {"--seconds", "5s"}, {"--level", "0"}, {"--level"}};
+      {"--screenshot"}, {"--seconds", "5s"}, {"--level", "0"}, {"--level"}, {"--crowd", "0"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(args, &error)) << args[0];

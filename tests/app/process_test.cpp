@@ -174,6 +174,25 @@ TEST(Program, LevelFlagStartsTheRunsWavesThere) {
   EXPECT_NE(started.find("\"level\":31"), std::string::npos) << started;
 }
 
+TEST(Program, CrowdFlagKeepsItsEnemiesAroundAnUnhurtFighter) {
+  std::string dir = TempDir("crowd");
+  Result r = RunGame("", "--headless --fighter 0 --crowd 40 --seconds 5 --data-dir " + dir +
+                             " --trace " + dir + "/trace.jsonl");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  std::ifstream trace(dir + "/trace.jsonl");
+  std::string line;
+  int waves = 0, hits = 0, died = 0;
+  while (std::getline(trace, line)) {
+    waves += line.find("\"event\":\"level_started\"") != std::string::npos;
+    hits += line.find("\"event\":\"fighter_hit\"") != std::string::npos;
+    died += line.find("\"event\":\"enemy_died\"") != std::string::npos;
+  }
+  EXPECT_EQ(waves, 0);
+  EXPECT_EQ(hits, 0);
+  // Bomb birds burst on the fighter and dashers run off the street; at least 20 walkers stay.
+  EXPECT_LE(died, 20);
+}
+
 TEST(Program, MissingFontIsAClearError) {
   std::string dir = TempDir("font");
   Result r = RunGame("DASHBLADE_FONT=/nowhere/font.ttf",
