@@ -215,6 +215,28 @@ try {
   check(quit && reloaded.coin === before.coin + quit.coins, 'the run\'s coins survive a page reload',
     `${before.coin} + ${quit && quit.coins} -> ${reloaded.coin}`);
 
+  // A save the page cannot read is kept aside, and the game starts afresh saying so.
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('dashblade', 1);
+    open.onsuccess = () => {
+      const t = open.result.transaction('kv', 'readwrite');
+      t.objectStore('kv').put({ not: 'a number' }, 'coin');
+      t.oncomplete = () => { open.result.close(); resolve(); };
+      t.onerror = () => reject(t.error);
+    };
+    open.onerror = () => reject(open.error);
+  }));
+  await page.reload();
+  trace = new Trace(page);
+  await trace.wait('scene_loaded', (e) => e.index >= 0);
+  const fresh = await saved(page);
+  const warned = trace.lines.find((l) => l.includes('kept it aside as dashblade.corrupt-'));
+  const asides = await page.evaluate(async () => (await indexedDB.databases()).map((d) => d.name)
+    .filter((n) => n.startsWith('dashblade.corrupt-')));
+  check(!!warned && asides.length === 1 && Object.keys(fresh).length === 0,
+    'an unreadable save is kept aside and the game starts afresh',
+    `${asides.join(',')}; ${Object.keys(fresh).length} keys read`);
+
   // The frame rate with a crowd of live enemies around an unhurt fighter.
   await page.close();
   page = await context.newPage();
