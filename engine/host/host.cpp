@@ -155,22 +155,28 @@ int Host::RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame) {
   return code;
 }
 
-int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
+std::unique_ptr<Window> Host::OpenWindow(Runtime& runtime) {
   std::string why;
   std::shared_ptr<FontLibrary> fonts = LoadFonts();
-  if (!fonts) return 1;
+  if (!fonts) return nullptr;
   WindowOptions wo;
   wo.title = options_.title;
   wo.fullscreen = options_.fullscreen;
   std::unique_ptr<Window> window = Window::Create(wo, fonts, &why);
   if (!window) {
     error_ = why;
-    return 1;
+    return nullptr;
   }
   runtime.SetService<AudioDevice>(std::make_shared<SdlAudioDevice>(
       SdlAudioDeviceOptions{[](const std::string& w) { LogLine(w); }, {}}));
+  runtime.System<RenderSystem>().SetBackend(&window->Backend());
+  return window;
+}
+
+int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
+  std::unique_ptr<Window> window = OpenWindow(runtime);
+  if (!window) return 1;
   SdlRenderBackend& backend = window->Backend();
-  runtime.System<RenderSystem>().SetBackend(&backend);
   SdlInputBridge bridge(
       runtime.input(), [&](float x, float y) { return window->WindowToViewport(x, y); },
       [&] { return backend.View(); });

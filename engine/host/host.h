@@ -12,6 +12,7 @@ class Runtime;
 class KeyValueStore;
 class FixedClock;
 class FontLibrary;
+class Window;
 
 // Runs a game: makes the runtime and its services (save file, clock, random source, sound,
 // ads, web, address opener, renderer), lets the game install its scenes, then drives frames in a
@@ -39,6 +40,9 @@ class Host {
   int RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame);
   // The page's loop: the browser calls one frame per animation frame; never returns (web_host.cpp).
   int RunInBrowser(Runtime& runtime, const AfterFrame& afterFrame);
+  // The game's window, its sound device and its renderer installed on `runtime`; null with
+  // error() set when there is no display or no font.
+  std::unique_ptr<Window> OpenWindow(Runtime& runtime);
   // The fonts from the setting or the standard paths; null with error() set when none is usable.
   std::shared_ptr<FontLibrary> LoadFonts();
   // Runs one fixed 1/60 s frame and moves the simulated clock with it.

@@ -5,14 +5,10 @@
 
 #include <memory>
 
-#include "engine/audio/sdl_audio_device.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/host/host.h"
 #include "engine/host/sdl_input_bridge.h"
-#include "engine/render/font_library.h"
 #include "engine/render/window.h"
-#include "engine/view/render_system.h"
 
 // clang-format off
 EM_JS(void, dash_page_first_frame, (), { if (Module.dashPage) Module.dashPage.firstFrame(); });
@@ -72,20 +68,9 @@ void OneFrame() {
 }  // namespace
 
 int Host::RunInBrowser(Runtime& runtime, const AfterFrame& afterFrame) {
-  std::string why;
-  std::shared_ptr<FontLibrary> fonts = LoadFonts();
-  if (!fonts) return 1;
-  WindowOptions wo;
-  wo.title = options_.title;
-  std::unique_ptr<Window> window = Window::Create(wo, fonts, &why);
-  if (!window) {
-    error_ = why;
-    return 1;
-  }
-  runtime.SetService<AudioDevice>(std::make_shared<SdlAudioDevice>(
-      SdlAudioDeviceOptions{[](const std::string& w) { LogLine(w); }, {}}));
+  std::unique_ptr<Window> window = OpenWindow(runtime);
+  if (!window) return 1;
   SdlRenderBackend& backend = window->Backend();
-  runtime.System<RenderSystem>().SetBackend(&backend);
   Window* shown = window.get();
   frames = new BrowserFrames();
   frames->runtime = &runtime;

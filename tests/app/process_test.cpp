@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace dash::test {
 namespace {
@@ -160,37 +161,40 @@ TEST(Program, ARecordedBotRunReplaysToTheSameTrace) {
   EXPECT_GT(std::count(recorded.begin(), recorded.end(), '\n'), 100) << "too short a run";
   EXPECT_NE(recorded.find("\"enemy_died\""), std::string::npos);
   EXPECT_TRUE(read(dir + "/replay.jsonl") == recorded) << "the replay played another game";
+}
 
-TEST(Program, LevelFlagStartsTheRunsWavesThere) {
-  std::string dir = TempDir("level");
-  Result r = RunGame("", "--headless --fighter 0 --level 31 --seconds 1 --data-dir " + dir +
-                             " --trace " + dir + "/trace.jsonl");
+// Plays fighter 0's run headless with `flags` and returns its trace.
+std::vector<std::string> TracedRun(const char* name, const std::string& flags) {
+  std::string dir = TempDir(name);
+  Result r = RunGame("", "--headless --fighter 0 " + flags + " --data-dir " + dir + " --trace " + dir +
+                             "/trace.jsonl");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   std::ifstream trace(dir + "/trace.jsonl");
-  std::string line, started;
-  while (std::getline(trace, line) && started.empty()) {
-    if (line.find("\"event\":\"level_started\"") != std::string::npos) started = line;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(trace, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Events(const std::vector<std::string>& trace, const std::string& event) {
+  std::vector<std::string> found;
+  for (const std::string& line : trace) {
+    if (line.find("\"event\":\"" + event + "\"") != std::string::npos) found.push_back(line);
   }
-  EXPECT_NE(started.find("\"level\":31"), std::string::npos) << started;
+  return found;
+}
+
+TEST(Program, LevelFlagStartsTheRunsWavesThere) {
+  std::vector<std::string> started = Events(TracedRun("level", "--level 31 --seconds 1"), "level_started");
+  ASSERT_FALSE(started.empty());
+  EXPECT_NE(started[0].find("\"level\":31"), std::string::npos) << started[0];
 }
 
 TEST(Program, CrowdFlagKeepsItsEnemiesAroundAnUnhurtFighter) {
-  std::string dir = TempDir("crowd");
-  Result r = RunGame("", "--headless --fighter 0 --crowd 40 --seconds 5 --data-dir " + dir +
-                             " --trace " + dir + "/trace.jsonl");
-  EXPECT_EQ(r.exitCode, 0) << r.output;
-  std::ifstream trace(dir + "/trace.jsonl");
-  std::string line;
-  int waves = 0, hits = 0, died = 0;
-  while (std::getline(trace, line)) {
-    waves += line.find("\"event\":\"level_started\"") != std::string::npos;
-    hits += line.find("\"event\":\"fighter_hit\"") != std::string::npos;
-    died += line.find("\"event\":\"enemy_died\"") != std::string::npos;
-  }
-  EXPECT_EQ(waves, 0);
-  EXPECT_EQ(hits, 0);
+  const std::vector<std::string> trace = TracedRun("crowd", "--crowd 40 --seconds 5");
+  EXPECT_TRUE(Events(trace, "level_started").empty());
+  EXPECT_TRUE(Events(trace, "fighter_hit").empty());
   // Bomb birds burst on the fighter and dashers run off the street; at least 20 walkers stay.
-  EXPECT_LE(died, 20);
+  EXPECT_LE(Events(trace, "enemy_died").size(), 20u);
 }
 
 TEST(Program, MissingFontIsAClearError) {
