@@ -84,10 +84,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
     } else if (a == "--level") {
       const std::string* v = value("--level");
-      if (!v || !ParseNumber(*v, cl.level) || cl.level < 1) return fail("--level needs a level >= 1");
+      if (!v || !ParseNumber(*v, cl.level) || cl.level < 1 || cl.level > kMostLevel) {
+        return fail("--level needs a level from 1 to " + std::to_string(kMostLevel));
+      }
     } else if (a == "--crowd") {
       const std::string* v = value("--crowd");
-      if (!v || !ParseNumber(*v, cl.crowd) || cl.crowd < 1) return fail("--crowd needs a count >= 1");
+      if (!v || !ParseNumber(*v, cl.crowd) || cl.crowd < 1 || cl.crowd > kMostCrowd) {
+        return fail("--crowd needs a count from 1 to " + std::to_string(kMostCrowd));
+      }
     } else if (a == "--seconds") {
       const std::string* v = value("--seconds");
       double s = 0;

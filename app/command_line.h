@@ -27,6 +27,9 @@ struct CommandLine {
   // The longest run a flag may ask for, in seconds of game time and in frames.
   static constexpr double kMostSeconds = 1e6;
   static constexpr int kMostFrames = 1000000;
+  // Far past the wave tables' last level, and a crowd the street still holds.
+  static constexpr int kMostLevel = 1000;
+  static constexpr int kMostCrowd = 500;
 
   // Parses argv (without the program name). Returns nothing and sets `error` on a bad flag.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);

@@ -5,7 +5,7 @@
 // integers and strings). It is read whole before main() runs; writes are sent at once.
 Module.dashSave = (function () {
   var DB = 'dashblade', STORE = 'kv';
-  var save = { records: [], warning: '', opened: false, db: null, batch: null, depth: 0, inFlight: 0, idleWaiters: [] };
+  var save = { records: [], warning: '', opened: false, outOfSpace: false, db: null, batch: null, depth: 0, inFlight: 0, idleWaiters: [] };
 
   function request(r) {
     return new Promise(function (resolve, reject) {
@@ -45,8 +45,12 @@ Module.dashSave = (function () {
     var done = function () {
       if (--save.inFlight === 0) save.idleWaiters.splice(0).forEach(function (w) { w(); });
     };
-    t.oncomplete = done;
-    t.onabort = function () { console.warn('save: a write failed: ' + t.error); done(); };
+    t.oncomplete = function () { save.outOfSpace = false; done(); };
+    t.onabort = function () {
+      console.warn('save: a write failed: ' + t.error);
+      save.outOfSpace = !!t.error && t.error.name === 'QuotaExceededError';
+      done();
+    };
   }
   // A save that cannot be read is copied as it stands into a database of its own, then cleared.
   function keepAside(records) {

@@ -6,7 +6,9 @@
 
 namespace dash::platform {
 
-OpenResult OpenSave(const std::filesystem::path& folder) { return SqliteStore::Open(folder / "save.db"); }
+OpenResult OpenSave(const std::filesystem::path& folder) {
+  return SqliteStore::Open(folder / "save.db");
+}
 
 std::shared_ptr<WebRequest> MakeWebRequest() { return std::make_shared<CurlWebRequest>(); }
 

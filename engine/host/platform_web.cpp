@@ -11,6 +11,8 @@ OpenResult OpenSave(const std::filesystem::path&) { return WebStore::Open(); }
 
 std::shared_ptr<WebRequest> MakeWebRequest() { return std::make_shared<BrowserWebRequest>(); }
 
-std::shared_ptr<AddressOpener> MakeAddressOpener() { return std::make_shared<BrowserAddressOpener>(); }
+std::shared_ptr<AddressOpener> MakeAddressOpener() {
+  return std::make_shared<BrowserAddressOpener>();
+}
 
 }  // namespace dash::platform

@@ -38,7 +38,6 @@ struct BrowserFrames {
 
 BrowserFrames* frames = nullptr;
 
-
 void OneFrame() {
   BrowserFrames& f = *frames;
   Runtime& runtime = *f.runtime;

@@ -14,6 +14,7 @@ EM_JS(char*, dash_save_key, (int i), { return Module.dashSave.copyOut(Module.das
 EM_JS(char*, dash_save_string, (int i), { return Module.dashSave.copyOut(Module.dashSave.records[i][1]); });
 EM_JS(char*, dash_save_warning, (), { return Module.dashSave.copyOut(Module.dashSave.warning); });
 EM_JS(int, dash_save_persistent, (), { return Module.dashSave.opened ? 1 : 0; });
+EM_JS(int, dash_save_out_of_space, (), { return Module.dashSave.outOfSpace ? 1 : 0; });
 EM_JS(void, dash_save_put_int, (const char* key, int value), {
   Module.dashSave.put(UTF8ToString(key), value);
 });
@@ -50,9 +51,14 @@ OpenResult WebStore::Open() {
   }
   OpenResult result;
   result.warning = TakeString(dash_save_warning());
-  result.persistent = dash_save_persistent() != 0;
+  result.persistent = store->persistent_ = dash_save_persistent() != 0;
   result.store = std::move(store);
   return result;
+}
+
+SaveStatus WebStore::status() const {
+  if (!persistent_) return SaveStatus::kInMemory;
+  return dash_save_out_of_space() ? SaveStatus::kDiskFull : SaveStatus::kSaved;
 }
 
 void WebStore::SetInt(std::string_view key, int32_t value) {

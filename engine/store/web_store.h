@@ -31,11 +31,15 @@ class WebStore final : public KeyValueStore {
   void WriteAtomically(const std::function<void()>& writes) override;
   // Every write is already on its way to IndexedDB.
   void Save() override {}
+  // In memory when the browser gave no IndexedDB; disk full once the browser refused a write for
+  // want of space, until a write goes through again (a refused write is kept in memory only).
+  SaveStatus status() const override;
 
  private:
   WebStore() = default;
 
   MemoryStore memory_;
+  bool persistent_ = false;
 };
 
 }  // namespace dash

@@ -7,10 +7,10 @@ namespace {
 
 TEST(CommandLine, ParsesEveryFlag) {
   std::string error;
-  auto cl = CommandLine::Parse({"--headless", "--seconds", "120", "--seed", "7", "--data-dir", "/tmp/x",
-                                "--scene", "3", "--screenshot", "a.png", "--frames", "5",
-                                "--fullscreen", "--level", "31", "--crowd", "20"},
-                               &error);
+  auto cl = CommandLine::Parse(
+      {"--headless", "--seconds", "120", "--seed", "7", "--data-dir", "/tmp/x", "--scene", "3",
+       "--screenshot", "a.png", "--frames", "5", "--fullscreen", "--level", "31", "--crowd", "20"},
+      &error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->host.headless);
   EXPECT_DOUBLE_EQ(cl->host.seconds, 120);
@@ -26,9 +26,11 @@ TEST(CommandLine, ParsesEveryFlag) {
 
 TEST(CommandLine, RejectsBadFlagsWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"},
-      {"--seed", "-3"}, {"--scene", "x"}, {"--scene", "-1"}, {"--frames", "0"}, {"--data-dir"},
-      {"--screenshot"}, {"--seconds", "5s"}, {"--level", "0"}, {"--level"}, {"--crowd", "0"}};
+      {"--bogus"},          {"--seconds"},    {"--seconds", "abc"}, {"--seconds", "-1"},
+      {"--seconds", "nan"}, {"--seed", "-3"}, {"--scene", "x"},     {"--scene", "-1"},
+      {"--frames", "0"},    {"--data-dir"},   {"--screenshot"},     {"--seconds", "5s"},
+      {"--level", "0"},     {"--level"},      {"--level", "1001"},  {"--crowd", "0"},
+      {"--crowd", "501"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(args, &error)) << args[0];

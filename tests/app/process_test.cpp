@@ -166,8 +166,8 @@ TEST(Program, ARecordedBotRunReplaysToTheSameTrace) {
 // Plays fighter 0's run headless with `flags` and returns its trace.
 std::vector<std::string> TracedRun(const char* name, const std::string& flags) {
   std::string dir = TempDir(name);
-  Result r = RunGame("", "--headless --fighter 0 " + flags + " --data-dir " + dir + " --trace " + dir +
-                             "/trace.jsonl");
+  Result r = RunGame("", "--headless --fighter 0 " + flags + " --data-dir " + dir + " --trace " +
+                             dir + "/trace.jsonl");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   std::ifstream trace(dir + "/trace.jsonl");
   std::vector<std::string> lines;
@@ -184,7 +184,8 @@ std::vector<std::string> Events(const std::vector<std::string>& trace, const std
 }
 
 TEST(Program, LevelFlagStartsTheRunsWavesThere) {
-  std::vector<std::string> started = Events(TracedRun("level", "--level 31 --seconds 1"), "level_started");
+  std::vector<std::string> started =
+      Events(TracedRun("level", "--level 31 --seconds 1"), "level_started");
   ASSERT_FALSE(started.empty());
   EXPECT_NE(started[0].find("\"level\":31"), std::string::npos) << started[0];
 }
