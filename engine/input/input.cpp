@@ -9,6 +9,11 @@ void Input::Queue(const Event& event) {
 
 void Input::QueueKeyDown(Key k) { Queue({EventKind::KeyDown, k, {}}); }
 void Input::QueueKeyUp(Key k) { Queue({EventKind::KeyUp, k, {}}); }
+void Input::QueuePadDown(PadButton b) { Queue({EventKind::PadDown, Key::Unknown, {}, b}); }
+void Input::QueuePadUp(PadButton b) { Queue({EventKind::PadUp, Key::Unknown, {}, b}); }
+void Input::QueueFocus(bool focused) {
+  Queue({focused ? EventKind::FocusGained : EventKind::FocusLost, Key::Unknown, {}});
+}
 void Input::QueuePointerDown(Vec2 p) { Queue({EventKind::PointerDown, Key::Unknown, p}); }
 void Input::QueuePointerUp(Vec2 p) { Queue({EventKind::PointerUp, Key::Unknown, p}); }
 void Input::QueuePointerMove(Vec2 p) { Queue({EventKind::PointerMove, Key::Unknown, p}); }
@@ -33,23 +38,80 @@ void Input::SetObservers(EventObserver events, ScreenObserver screen) {
   screenObserver_ = std::move(screen);
 }
 
+Key Input::KeyOfPad(PadButton b) {
+  switch (b) {
+    case PadButton::DpadLeft:
+    case PadButton::LeftShoulder:
+      return Key::Left;
+    case PadButton::DpadRight:
+    case PadButton::RightShoulder:
+      return Key::Right;
+    case PadButton::DpadUp:
+      return Key::Up;
+    case PadButton::DpadDown:
+      return Key::Down;
+    case PadButton::A:
+      return Key::Return;
+    case PadButton::B:
+      return Key::Escape;
+    default:
+      return Key::Unknown;
+  }
+}
+
+void Input::PressKey(Key k) {
+  if (!held_[Index(k)]) {  // auto-repeat is not a new press
+    down_[Index(k)] = true;
+    anyPress_ = true;
+  }
+  held_[Index(k)] = true;
+}
+
 void Input::BeginFrame() {
   down_.fill(false);
   up_.fill(false);
+  padDown_.fill(false);
+  anyPress_ = focusLost_ = focusGained_ = false;
   pointerDown_ = pointerUp_ = false;
   size_t used = 0;
   for (; used < queue_.size(); ++used) {
     const Event& e = queue_[used];
     switch (e.kind) {
       case EventKind::KeyDown:
-        if (!held_[Index(e.key)]) down_[Index(e.key)] = true;  // auto-repeat is not a new press
-        held_[Index(e.key)] = true;
+        PressKey(e.key);
+        lastDevice_ = InputDevice::Keyboard;
         break;
       case EventKind::KeyUp:
         held_[Index(e.key)] = false;
         up_[Index(e.key)] = true;
         break;
+      case EventKind::PadDown:
+        lastDevice_ = InputDevice::Gamepad;
+        if (padHeld_[PadIndex(e.pad)]) break;
+        padHeld_[PadIndex(e.pad)] = true;
+        padDown_[PadIndex(e.pad)] = true;
+        anyPress_ = true;
+        // The key it stands for goes down with it (the key's own held state stays the keyboard's).
+        if (Key k = KeyOfPad(e.pad); k != Key::Unknown) down_[Index(k)] = true;
+        break;
+      case EventKind::PadUp:
+        padHeld_[PadIndex(e.pad)] = false;
+        if (Key k = KeyOfPad(e.pad); k != Key::Unknown) up_[Index(k)] = true;
+        break;
+      case EventKind::FocusLost:
+        if (hasFocus_) focusLost_ = true;
+        hasFocus_ = false;
+        // Releases happen elsewhere now and never reach us; a held key must not swallow the
+        // next press.
+        held_.fill(false);
+        padHeld_.fill(false);
+        break;
+      case EventKind::FocusGained:
+        if (!hasFocus_) focusGained_ = true;
+        hasFocus_ = true;
+        break;
       case EventKind::PointerDown:
+        lastDevice_ = InputDevice::Pointer;
         if (!pointerHeld_) {
           pointerDown_ = true;
           pointerDownAt_ = e.at;

@@ -6,6 +6,7 @@
 
 #include "engine/core/vec.h"
 #include "engine/input/key.h"
+#include "engine/input/pad_button.h"
 
 namespace dash {
 
@@ -15,11 +16,23 @@ namespace dash {
 // frame always sees the same input whatever the order of the calls inside it.
 class Input {
  public:
-  enum class EventKind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, NextFrame };
+  enum class EventKind {
+    KeyDown,
+    KeyUp,
+    PadDown,
+    PadUp,
+    FocusLost,
+    FocusGained,
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    NextFrame
+  };
   struct Event {
     EventKind kind;
     Key key = Key::Unknown;
     Vec2 at{};
+    PadButton pad = PadButton::None;
   };
 
   // Snapshot.
@@ -36,10 +49,24 @@ class Input {
   Vec2 pointerUpPosition() const { return pointerUpAt_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
+  // Gamepad buttons. A pad's d-pad and shoulders also press the arrow keys, A presses Return and
+  // B the back key (Escape), so what reads those keys answers a gamepad too.
+  bool GetPadButtonDown(PadButton b) const { return padDown_[PadIndex(b)]; }
+  bool GetPadButton(PadButton b) const { return padHeld_[PadIndex(b)]; }
+  // Any key or pad button went down this frame.
+  bool anyPressThisFrame() const { return anyPress_; }
+  InputDevice lastDevice() const { return lastDevice_; }
+  // The window has the player's attention; a loss or a return of it this frame.
+  bool hasFocus() const { return hasFocus_; }
+  bool focusLost() const { return focusLost_; }
+  bool focusGained() const { return focusGained_; }
 
   // Feeding: the host (from the platform's events) or a test (scripted input).
   void QueueKeyDown(Key k);
   void QueueKeyUp(Key k);
+  void QueuePadDown(PadButton b);
+  void QueuePadUp(PadButton b);
+  void QueueFocus(bool focused);
   void QueuePointerDown(Vec2 pixels);
   void QueuePointerUp(Vec2 pixels);
   void QueuePointerMove(Vec2 pixels);
@@ -61,9 +88,17 @@ class Input {
 
  private:
   static size_t Index(Key k) { return static_cast<size_t>(k); }
+  static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
+  static Key KeyOfPad(PadButton b);
+  void PressKey(Key k);
 
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
   std::array<bool, kKeys> down_{}, held_{}, up_{};
+  static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+  std::array<bool, kPadButtons> padDown_{}, padHeld_{};
+  bool anyPress_ = false;
+  InputDevice lastDevice_ = InputDevice::None;
+  bool hasFocus_ = true, focusLost_ = false, focusGained_ = false;
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   Vec2 pointer_{}, pointerDownAt_{}, pointerUpAt_{};
   int screenWidth_ = 1280, screenHeight_ = 720;

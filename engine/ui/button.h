@@ -4,11 +4,22 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/input/key.h"
+#include "engine/input/pad_button.h"
 #include "engine/render/color.h"
 
 namespace dash {
 
 class Graphic;
+
+// A key or a gamepad button that clicks a control exactly as a tap on it would: only while a tap
+// could reach it (shown, usable, not covered by a panel). `when`, if set, must agree too, so one
+// pad button can serve a left and a right control.
+struct Shortcut {
+  Key key = Key::Unknown;
+  PadButton pad = PadButton::None;
+  std::function<bool()> when;
+};
 
 // Something the pointer can press: a press on it followed by a release over it is a click.
 // Presses are not swallowed: game code still sees the raw pointer.
@@ -18,6 +29,7 @@ class Selectable : public Behaviour {
   Graphic* targetGraphic = nullptr;  // tinted to show pressed / disabled; defaults to own graphic
   Color pressedTint = Color{0.78f, 0.78f, 0.78f, 1};
   Color disabledTint = Color{0.6f, 0.6f, 0.6f, 0.55f};
+  std::vector<Shortcut> shortcuts;
 
   ~Selectable() override;
   bool pressed() const { return pressed_; }

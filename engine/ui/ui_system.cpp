@@ -1,12 +1,14 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/runtime.h"
 #include "engine/render/render_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/navigation_group.h"
 #include "engine/view/render_system.h"
 
 namespace dash {
@@ -87,6 +89,88 @@ Vec2 UiSystem::ScreenCenterOf(const RectTransform& rect) const {
   return {c.x * s, c.y * s};
 }
 
+bool UiSystem::Reachable(Selectable& s) const {
+  if (!s.interactable || !s.isActiveAndEnabled() || s.gameObject().IsBeingDestroyed()) return false;
+  auto* rect = s.GetComponent<RectTransform>();
+  return rect && SelectableAt(ScreenCenterOf(*rect)) == &s;
+}
+
+bool UiSystem::ClickLikeATap(Selectable& s) {
+  if (!Reachable(s)) return false;
+  s.OnClick();
+  return true;
+}
+
+void UiSystem::ClickShortcuts(const Input& in) {
+  if (!in.anyPressThisFrame()) return;
+  std::vector<Ref<Selectable>> hit;
+  for (Selectable* s : selectables_) {
+    for (const Shortcut& sc : s->shortcuts) {
+      bool pressed = (sc.key != Key::Unknown && in.GetKeyDown(sc.key)) ||
+                     (sc.pad != PadButton::None && in.GetPadButtonDown(sc.pad));
+      if (pressed && (!sc.when || sc.when())) {
+        hit.emplace_back(s);
+        break;
+      }
+    }
+  }
+  // Checked again one by one: a click may close the panel another one sat on.
+  for (Ref<Selectable>& s : hit) {
+    if (s) ClickLikeATap(*s);
+  }
+}
+
+void UiSystem::Navigate(const Input& in) {
+  Vec2 dir{};
+  if (in.GetKeyDown(Key::Left)) dir = {-1, 0};
+  else if (in.GetKeyDown(Key::Right)) dir = {1, 0};
+  else if (in.GetKeyDown(Key::Up)) dir = {0, 1};
+  else if (in.GetKeyDown(Key::Down)) dir = {0, -1};
+  const bool confirm = in.GetKeyDown(Key::Return);
+  if (dir.x == 0 && dir.y == 0 && !confirm) return;
+
+  struct Candidate {
+    Selectable* s;
+    Vec2 at;
+  };
+  std::vector<Candidate> candidates;
+  for (Selectable* s : selectables_) {
+    if (!s->gameObject().GetComponentInParent<NavigationGroup>() || !Reachable(*s)) continue;
+    candidates.push_back({s, ScreenCenterOf(*s->GetComponent<RectTransform>())});
+  }
+  auto current = std::find_if(candidates.begin(), candidates.end(),
+                              [&](const Candidate& c) { return c.s == focused_.get(); });
+  if (current == candidates.end()) {
+    // The first press only shows where the focus is: the top-left control.
+    auto first = std::min_element(candidates.begin(), candidates.end(),
+                                  [](const Candidate& a, const Candidate& b) {
+                                    if (std::abs(a.at.y - b.at.y) > 8) return a.at.y > b.at.y;
+                                    return a.at.x < b.at.x;
+                                  });
+    focused_ = first == candidates.end() ? nullptr : first->s;
+    return;
+  }
+  if (confirm) {
+    current->s->OnClick();
+    return;
+  }
+  // The nearest control that way, straight lines preferred over diagonals.
+  const Candidate* best = nullptr;
+  float bestScore = 0;
+  for (const Candidate& c : candidates) {
+    Vec2 d{c.at.x - current->at.x, c.at.y - current->at.y};
+    float along = d.x * dir.x + d.y * dir.y;
+    if (along <= 1) continue;
+    float across = std::abs(d.x * dir.y - d.y * dir.x);
+    float score = along + 2 * across;
+    if (!best || score < bestScore) {
+      best = &c;
+      bestScore = score;
+    }
+  }
+  if (best) focused_ = best->s;
+}
+
 void UiSystem::PreUpdate() {
   const Input& in = runtime_.input();
   if (in.GetMouseButtonDown(0)) {
@@ -104,6 +188,8 @@ void UiSystem::PreUpdate() {
       was->OnClick();
     }
   }
+  ClickShortcuts(in);
+  Navigate(in);
 }
 
 void UiSystem::Draw(RenderBackend& backend) {
@@ -113,6 +199,27 @@ void UiSystem::Draw(RenderBackend& backend) {
     float scale = static_cast<float>(v.h) / p.canvas->referenceResolution.y;
     UiDrawContext ctx{backend, scale, p.canvas->referenceResolution.y};
     if (p.graphic->isActiveAndEnabled()) p.graphic->DrawGraphic(ctx, p.rect);
+  }
+  DrawFocus(backend);
+}
+
+void UiSystem::DrawFocus(RenderBackend& backend) {
+  InputDevice device = runtime_.input().lastDevice();
+  if (!focused_ || (device != InputDevice::Keyboard && device != InputDevice::Gamepad)) return;
+  const NavigationGroup* group = focused_->gameObject().GetComponentInParent<NavigationGroup>();
+  if (!group || !Reachable(*focused_)) return;
+  for (const Placed& p : scratch_) {
+    if (&p.graphic->gameObject() != &focused_->gameObject()) continue;
+    float scale = static_cast<float>(backend.View().h) / p.canvas->referenceResolution.y;
+    float w = group->ringWidth * scale, gap = 4 * scale;
+    float x = p.rect.x * scale - gap, right = (p.rect.x + p.rect.w) * scale + gap;
+    float top = (p.canvas->referenceResolution.y - p.rect.y - p.rect.h) * scale - gap;
+    float bottom = (p.canvas->referenceResolution.y - p.rect.y) * scale + gap;
+    backend.DrawRect({x - w, top - w, right - x + 2 * w, w}, group->focusColor);
+    backend.DrawRect({x - w, bottom, right - x + 2 * w, w}, group->focusColor);
+    backend.DrawRect({x - w, top, w, bottom - top}, group->focusColor);
+    backend.DrawRect({right, top, w, bottom - top}, group->focusColor);
+    return;
   }
 }
 

@@ -13,6 +13,7 @@ class Canvas;
 class Graphic;
 class Selectable;
 class RenderBackend;
+class Input;
 
 // Lays out, draws and clicks the interface. Works at any time scale and without a window: the
 // layout follows the input's screen size, so scripted taps click buttons in headless runs too.
@@ -34,9 +35,17 @@ class UiSystem : public RuntimeSystem {
   // Where a widget is on the screen, in pixels with origin bottom-left (tests and the bot).
   Vec2 ScreenCenterOf(const RectTransform& rect) const;
 
+  // The control that Return clicks and the arrows move from; null when none.
+  Selectable* focused() const { return focused_.get(); }
+  // Clicks `s` as a tap on its centre would, when a tap could reach it. True when it clicked.
+  bool ClickLikeATap(Selectable& s);
+
   void PreUpdate() override;
   void Draw(RenderBackend& backend);
-  void OnSceneUnloaded() override { pressed_ = {}; }
+  void OnSceneUnloaded() override {
+    pressed_ = {};
+    focused_ = {};
+  }
 
  private:
   struct Placed {
@@ -49,11 +58,17 @@ class UiSystem : public RuntimeSystem {
   void CollectTree(Transform& t, const UiRect& parent, const Canvas& canvas,
                    std::vector<Placed>& out) const;
   std::vector<Canvas*> SortedCanvases() const;
+  // Usable and the one a tap at its centre would reach.
+  bool Reachable(Selectable& s) const;
+  void ClickShortcuts(const Input& in);
+  void Navigate(const Input& in);
+  void DrawFocus(RenderBackend& backend);
 
   Runtime& runtime_;
   std::vector<Canvas*> canvases_;
   std::vector<Selectable*> selectables_;
   Ref<Selectable> pressed_;
+  Ref<Selectable> focused_;
   mutable std::vector<Placed> scratch_;
 };
 
