@@ -83,7 +83,13 @@ void MoveListController::InitMoveList() {
 
 void MoveListController::Press() {
   Input& input = runtime().input();
-  if (!canPress || !input.GetMouseButtonDown(0)) return;
+  if (!canPress) return;
+  // The arrow keys (and a pad's d-pad and shoulders) tap the sides as they strike outside a boss.
+  if (GameManager::Instance()->gameState != GameState::Paused) {
+    if (input.GetKeyDown(Key::Left)) return TapSide("left");
+    if (input.GetKeyDown(Key::Right)) return TapSide("right");
+  }
+  if (!input.GetMouseButtonDown(0)) return;
   const Vec2 pointer = input.mousePosition();
   // The bottom fifth of the screen belongs to the buttons.
   if (pointer.y <= static_cast<float>(input.screenHeight() / 5)) return;

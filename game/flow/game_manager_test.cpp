@@ -65,6 +65,9 @@ void GameManagerTest::Update() {
     RestartRun();
     return;
   }
+  // A run nobody is looking at (the window lost focus, was minimised or went to the
+  // background) pauses with its panel, and waits there for the player.
+  if (runtime().input().focusLost() && GM->gameState == GameState::Game) Pause();
   if (!runtime().input().GetKeyDown(Key::Escape)) return;
   // The back key belongs to a full-screen ad while one is up.
   if (AdService* ads = GameAds(); ads && ads->IsShowingFullScreen()) return;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/navigation_group.h"
 #include "engine/ui/text.h"
 #include "game/art/drop_icons.h"
 #include "game/art/ui_icons.h"
@@ -24,6 +25,7 @@
 #include "game/flow/game_over_panel_script.h"
 #include "game/flow/press_answer.h"
 #include "game/flow/run_summary.h"
+#include "game/flow/run_controls.h"
 #include "game/items/btn_health_item.h"
 #include "game/items/btn_mana_item.h"
 #include "game/items/health_item.h"
@@ -384,6 +386,7 @@ namespace {
 
 void BuildPausePanel(Runtime& rt, GameManagerTest& run, Transform& root) {
   GameObject& panel = Veil(rt, "PausePanel", root, 0.55f);
+  panel.AddComponent<NavigationGroup>().focusColor = UiStyle::kGold;
   GameObject& box = UiStyle::PanelWidget(rt, panel.transform(), kCentre, {0, 0}, {520, 340});
   Label(rt, "PausedTitle", box.transform(), kTop, {0, -36}, {460, 70}, "PAUSED", 54);
   GameObject& resume = UiStyle::CaptionButton(rt, box.transform(), kCentre, {-120, -50}, {200, 90},
@@ -400,6 +403,7 @@ void BuildPausePanel(Runtime& rt, GameManagerTest& run, Transform& root) {
 
 void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
   GameObject& group = Veil(rt, "GameOverGroup", root, 0.6f);
+  group.AddComponent<NavigationGroup>().focusColor = UiStyle::kGold;
 
   // The game-over panel, shown once the continue offer is declined.
   GameObject& over = UiStyle::PanelWidget(rt, group.transform(), kCentre, {0, 10}, {640, 470});
@@ -509,6 +513,7 @@ GameInterface BuildGameInterface(Runtime& rt, GameManagerTest& run, const KitPar
   BuildBossPanel(rt, root.transform(), kFinishingState, 4);
   BuildPausePanel(rt, run, root.transform());
   BuildGameOver(rt, run, root.transform());
+  BindRunControls(root.transform());
   return {&root, &panel, techniques};
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/navigation_group.h"
 #include "engine/ui/text.h"
 #include "engine/view/camera.h"
 #include "engine/view/sprite_renderer.h"
@@ -671,6 +672,8 @@ void BuildMenuScene(Runtime& rt) {
   GameObject& canvas = rt.CreateObject("MenuCanvas");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>();
+  // Keys and a pad's d-pad move through the menu's buttons; each panel over the others keeps them.
+  canvas.AddComponent<NavigationGroup>().focusColor = art::UiStyle::kGold;
   Animator& canvasAnimator = canvas.AddComponent<Animator>(MenuCanvasController());
   Transform& root = canvas.transform();
 

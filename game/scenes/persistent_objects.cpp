@@ -10,6 +10,7 @@
 #include "game/data/save_notice.h"
 #include "game/services/admob_manager.h"
 #include "game/services/game_service.h"
+#include "game/sound/away_music_mute.h"
 #include "game/sound/sound_clips.h"
 #include "game/sound/sound_manager.h"
 
@@ -20,6 +21,7 @@ void AddPersistentObjects(Runtime& runtime) {
   runtime.CreateObject("DataScript").AddComponent<DataScript>();
   GameObject& sound = runtime.CreateObject("SoundManager");
   SoundClips::Shared().Install(sound.AddComponent<SoundManager>());
+  sound.AddComponent<AwayMusicMute>();
   runtime.CreateObject("AdmobManager").AddComponent<AdmobManager>();
   runtime.CreateObject("GameService").AddComponent<GameService>();
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/input/key.h"
+#include "engine/input/pad_button.h"
+#include "engine/ui/graphic.h"
+
+namespace dash::game {
+
+// The small badge over a control naming its key, or its pad button in the pad's own colours. It
+// stays away until a key or a pad has been used (a touch player never needs it) and follows
+// whichever of the two was used last.
+class ShortcutHint : public Graphic {
+ public:
+  Key key = Key::Unknown;
+  PadButton pad = PadButton::None;
+
+  ShortcutHint() { raycastTarget = false; }
+  void DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) override;
+};
+
+}  // namespace dash::game
