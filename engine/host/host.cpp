@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 
 #include "engine/ads/local_ad_service.h"
 #include "engine/audio/recording_audio_device.h"
@@ -12,7 +13,10 @@
 #include "engine/core/runtime.h"
 #include "engine/host/platform.h"
 #include "engine/host/save_upkeep.h"
+#include "engine/host/sdl_gamepad_bridge.h"
 #include "engine/host/sdl_input_bridge.h"
+#include "engine/host/window_events.h"
+#include "engine/host/window_settings.h"
 #include "engine/render/font_library.h"
 #include "engine/render/surface_render_backend.h"
 #include "engine/render/window.h"
@@ -31,13 +35,16 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 Host::Host(HostOptions options) : options_(std::move(options)) {}
 Host::~Host() = default;
 
+std::filesystem::path Host::DataFolder() const {
+  if (!options_.dataDir.empty()) return options_.dataDir;
+  return options_.memoryStore ? std::filesystem::path() : DefaultDataFolder();
+}
+
 bool Host::InstallServices(Runtime& runtime) {
   if (options_.memoryStore) {
     store_ = std::make_shared<MemoryStore>();
   } else {
-    std::filesystem::path folder =
-        options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
-    OpenResult opened = platform::OpenSave(folder);
+    OpenResult opened = platform::OpenSave(DataFolder());
     if (!opened.warning.empty()) LogLine(opened.warning);
     store_ = std::move(opened.store);
   }
@@ -159,14 +166,24 @@ std::unique_ptr<Window> Host::OpenWindow(Runtime& runtime) {
   std::string why;
   std::shared_ptr<FontLibrary> fonts = LoadFonts();
   if (!fonts) return nullptr;
+  const std::filesystem::path folder = DataFolder();
+  const std::filesystem::path settingsFile =
+      folder.empty() ? folder : folder / WindowSettings::kFileName;
+  WindowPlacement placed = settingsFile.empty() ? WindowPlacement{} : WindowSettings::Load(settingsFile);
   WindowOptions wo;
   wo.title = options_.title;
-  wo.fullscreen = options_.fullscreen;
+  wo.width = placed.width;
+  wo.height = placed.height;
+  wo.hasPosition = placed.hasPosition;
+  wo.x = placed.x;
+  wo.y = placed.y;
+  wo.fullscreen = options_.fullscreen || placed.fullscreen;
   std::unique_ptr<Window> window = Window::Create(wo, fonts, &why);
   if (!window) {
     error_ = why;
     return nullptr;
   }
+  window_ = window->Handle();
   runtime.SetService<AudioDevice>(std::make_shared<SdlAudioDevice>(
       SdlAudioDeviceOptions{[](const std::string& w) { LogLine(w); }, {}}));
   runtime.System<RenderSystem>().SetBackend(&window->Backend());
@@ -180,6 +197,16 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
   SdlInputBridge bridge(
       runtime.input(), [&](float x, float y) { return window->WindowToViewport(x, y); },
       [&] { return backend.View(); });
+  WindowEvents windowEvents(runtime.input());
+  // Without a pad layer (no joystick support here) the keyboard and the mouse still play.
+  const bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!pads) LogLine(std::string("no gamepads: ") + SDL_GetError());
+  std::optional<SdlGamepadBridge> padBridge;
+  if (pads) padBridge.emplace(runtime.input());
+  auto saveSettings = [&] {
+    if (settingsFile.empty()) return;
+    if (!WindowSettings::Save(settingsFile, window->Placement(), &why)) LogLine(why);
+  };
   Viewport v = backend.View();
   runtime.input().SetScreenSize(v.w, v.h);
   runtime.LoadSceneImmediately(options_.startScene);
@@ -188,25 +215,53 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   double simulated = 0;
   bool running = true;
+  bool hiddenFrameRun = false;
   while (running && !runtime.quitRequested()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
       if (window->HandleEvent(e)) continue;
+      if (windowEvents.Handle(e)) {
+        if (!windowEvents.focused()) saveSettings();  // the player may close it from afar
+        continue;
+      }
+      if (padBridge && padBridge->Handle(e)) continue;
       bridge.Handle(e);
+    }
+    if (!running) break;
+    // Hidden, one last frame lets the game see the focus go (a run pauses); then nothing is
+    // animated or drawn until the window is back, and its first frame does not count the absence.
+    if (windowEvents.hidden()) {
+      if (hiddenFrameRun) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        last = SDL_GetPerformanceCounter();
+        continue;
+      }
+      hiddenFrameRun = true;
+    } else {
+      hiddenFrameRun = false;
     }
     v = backend.View();
     runtime.input().SetScreenSize(v.w, v.h);
-    uint64_t now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(static_cast<double>(now - last) / freq);
-    last = now;
-    runtime.Frame(dt);
-    ++frames_;
+    float dt = kFixedFrame;
+    if (options_.fixedFrames) {
+      FixedFrame(runtime);
+    } else {
+      uint64_t now = SDL_GetPerformanceCounter();
+      dt = static_cast<float>(static_cast<double>(now - last) / freq);
+      last = now;
+      runtime.Frame(dt);
+      ++frames_;
+    }
     simulated += dt;
     if (afterFrame && !afterFrame(runtime)) break;
     if (options_.seconds > 0 && simulated >= options_.seconds) break;
   }
+  saveSettings();
   runtime.System<RenderSystem>().SetBackend(nullptr);
+  padBridge.reset();
+  if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  window_ = nullptr;
   return 0;
 }
 

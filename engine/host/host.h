@@ -6,6 +6,8 @@
 
 #include "engine/host/host_options.h"
 
+struct SDL_Window;
+
 namespace dash {
 
 class Runtime;
@@ -32,6 +34,8 @@ class Host {
   // Simulated seconds per real second of the last run (headless speed).
   double simulatedPerRealSecond() const { return speed_; }
   uint64_t framesRun() const { return frames_; }
+  // The window of a windowed run while it runs (tests script its events), else null.
+  SDL_Window* window() const { return window_; }
 
  private:
   bool InstallServices(Runtime& runtime);
@@ -52,7 +56,11 @@ class Host {
   std::string error_;
   double speed_ = 0;
   uint64_t frames_ = 0;
+  // The folder of the save and the window's settings; empty for a save kept in memory.
+  std::filesystem::path DataFolder() const;
+
   std::shared_ptr<KeyValueStore> store_;
+  SDL_Window* window_ = nullptr;
   // Headless and screenshot runs keep game time and clock time together, so a seed plays the
   // same run however fast the machine is (ad intervals, daily dates).
   std::shared_ptr<FixedClock> simulatedClock_;

@@ -18,7 +18,9 @@ struct HostOptions {
   int screenshotFrames = 60;
   int screenshotWidth = 1280;
   int screenshotHeight = 720;
-  bool fullscreen = false;
+  bool fullscreen = false;        // else as the window was last left (settings.cfg)
+  // A window that steps fixed 1/60 s frames like a headless run (tests of the window's events).
+  bool fixedFrames = false;
   bool memoryStore = false;       // keep the save in memory only (tests, benchmarks)
 };
 

@@ -75,6 +75,16 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowOptions& options,
   return nullptr;
 }
 
+// A place is kept only if some screen shows the window's middle there (a screen may have gone).
+bool OnSomeScreen(const WindowOptions& o) {
+  const SDL_Point middle{o.x + o.width / 2, o.y + o.height / 2};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options,
@@ -99,9 +109,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options,
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.width, options.height, flags);
+  const bool placed = options.hasPosition && OnSomeScreen(options);
+  SDL_Window* window = SDL_CreateWindow(
+      options.title.c_str(), placed ? options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
+      placed ? options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), options.width,
+      options.height, flags);
   if (!window) {
     *error = NoDisplay(SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -115,13 +127,31 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options,
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(window, renderer, std::move(fonts)));
+  std::unique_ptr<Window> made(new Window(window, renderer, std::move(fonts)));
+  // A window opened fullscreen comes back out of it at the size it was asked for.
+  made->windowed_ = {options.width, options.height, placed, options.x, options.y, false};
+  made->RememberWindowedPlacement();
+  return made;
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
     : window_(window),
       renderer_(renderer),
       backend_(std::make_unique<SdlRenderBackend>(renderer, std::move(fonts), true)) {}
+
+void Window::RememberWindowedPlacement() {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  windowed_.hasPosition = true;
+}
+
+WindowPlacement Window::Placement() const {
+  WindowPlacement p = windowed_;
+  p.fullscreen = IsFullscreen();
+  return p;
+}
 
 Window::~Window() {
   backend_.reset();  // its textures belong to the renderer
@@ -148,6 +178,11 @@ bool Window::HandleEvent(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
     if (!event.key.repeat) SetFullscreen(!IsFullscreen());
     return true;
+  }
+  // Others want these too (focus, minimising): follow the windowed place and pass them on.
+  if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    RememberWindowedPlacement();
   }
   return false;
 }

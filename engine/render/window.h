@@ -9,10 +9,24 @@
 
 namespace dash {
 
+// Where a window sits when it is not fullscreen, and whether it is.
+struct WindowPlacement {
+  int width = 1280;
+  int height = 720;
+  bool hasPosition = false;  // false: centred on the first screen
+  int x = 0;
+  int y = 0;
+  bool fullscreen = false;
+};
+
 struct WindowOptions {
   std::string title;
   int width = 1280;
   int height = 720;
+  // Used only when some screen shows the window's middle there; otherwise centred.
+  bool hasPosition = false;
+  int x = 0;
+  int y = 0;
   bool fullscreen = false;
   bool vsync = true;
   // Also forced by DASH_SOFTWARE_RENDER=1. SDL_RENDER_DRIVER, when set, picks the driver.
@@ -37,8 +51,10 @@ class Window {
 
   void SetFullscreen(bool fullscreen);
   bool IsFullscreen() const;
-  // Handles window keys (F11). True when the event was used up.
+  // Handles window keys (F11) and follows moves and resizes. True when the event was used up.
   bool HandleEvent(const SDL_Event& event);
+  // The size and place it has out of fullscreen (kept while fullscreen), and whether it is.
+  WindowPlacement Placement() const;
 
   // The renderer's output in pixels; differs from the window size on high-density screens.
   PixelSize DrawableSize() const;
@@ -48,8 +64,11 @@ class Window {
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
 
+  void RememberWindowedPlacement();
+
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  WindowPlacement windowed_;
   std::unique_ptr<SdlRenderBackend> backend_;
 };
 
