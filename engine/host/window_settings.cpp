@@ -8,7 +8,7 @@ namespace dash {
 namespace {
 
 // Beyond these a window is surely a stale value from another screen.
-constexpr int kMinSide = 320, kMaxSide = 16384, kMaxOffset = 65536;
+constexpr int kMinSide = 120, kMaxSide = 16384, kMaxOffset = 65536;
 
 bool ParseInt(const std::string& text, int& out) {
   const char* end = text.data() + text.size();

@@ -1,0 +1,177 @@
+// Every control of a run answers its key and its pad button with exactly what a tap on it does,
+// through the real host: SDL events in the window's queue, and a scripted gamepad on SDL's
+// virtual joystick driver seen through the game-controller layer like a plugged-in one.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "game/fighter/attack_script.h"
+#include "game/fighter/direction_control.h"
+#include "game/fighter/health.h"
+#include "game/fighter/health_bar_script.h"
+#include "game/fighter/kunai_button.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/run_controls.h"
+#include "game/scenes/game_scenes.h"
+#include "game/services/event_trace.h"
+#include "game/skills/abstract_button_skill.h"
+#include "tests/support/scripted_host.h"
+
+namespace dash::game {
+namespace {
+
+using test::ScriptedHost;
+
+// A gamepad on SDL's virtual joystick driver, in the game-controller layout.
+class ScriptedPad {
+ public:
+  ScriptedPad() {
+    // SDL keeps pads quiet while no window has the keyboard focus, which an offscreen window
+    // never gets.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Scripted pad";
+    const int index = initialised_ ? SDL_JoystickAttachVirtualEx(&desc) : -1;
+    joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+  }
+  ~ScriptedPad() {
+    if (joystick_) {
+      SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+      SDL_JoystickClose(joystick_);
+      for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+      }
+    }
+    if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  bool ok() const { return joystick_ != nullptr; }
+
+  void Set(PadButton b, bool down) {
+    if (b == PadButton::LeftTrigger || b == PadButton::RightTrigger) {
+      SDL_JoystickSetVirtualAxis(joystick_,
+                                 b == PadButton::LeftTrigger ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
+                                                             : SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+                                 down ? SDL_JOYSTICK_AXIS_MAX : 0);
+      return;
+    }
+    for (int sdl = 0; sdl < SDL_CONTROLLER_BUTTON_MAX; ++sdl) {
+      if (SdlGamepadBridgeButton(sdl) == b) {
+        SDL_JoystickSetVirtualButton(joystick_, sdl, down ? SDL_PRESSED : SDL_RELEASED);
+      }
+    }
+  }
+
+ private:
+  static PadButton SdlGamepadBridgeButton(int sdl);
+  bool initialised_ = false;
+  SDL_Joystick* joystick_ = nullptr;
+};
+
+}  // namespace
+}  // namespace dash::game
+
+#include "engine/host/sdl_gamepad_bridge.h"
+
+namespace dash::game {
+namespace {
+
+PadButton ScriptedPad::SdlGamepadBridgeButton(int sdl) { return SdlGamepadBridge::MapButton(sdl); }
+
+enum class Way { Tap, Key, Pad };
+
+// What each control must do, seen in the game's event trace.
+const char* ExpectedEvent(const std::string& control) {
+  if (control.starts_with("ButtonSkill")) return "\"technique_started\"";
+  if (control.starts_with("Kunai")) return "\"kunai_thrown\"";
+  if (control.ends_with("ItemButton")) return "\"item_used\"";
+  return "\"to\":\"Paused\"";
+}
+
+constexpr uint64_t kReady = 20, kClickFrame = 23, kLast = 55;
+
+// Every trace line from the frame the control is used on, the control reached one `way`.
+std::optional<std::vector<std::string>> TraceOfUse(const RunControl& c, Way way) {
+  ScriptedHost h(FighterSceneIndex(0));
+  std::optional<ScriptedPad> pad;
+  if (way == Way::Pad) {
+    pad.emplace();
+    if (!pad->ok()) return std::nullopt;
+  }
+  bool present = false;
+  std::vector<std::string> lines;
+  EventTrace::SetSink([&](const std::string& line) {
+    // Object ids count on across the runs of one test program.
+    if (h.frame() + 1 >= kClickFrame) {
+      lines.push_back(std::regex_replace(line, std::regex(",\"id\":[0-9]+"), ""));
+    }
+  });
+  h.At(kReady, [&](Runtime& rt) {
+    GameObject* control = rt.Find(c.control);
+    present = control != nullptr;
+    if (!present) return;
+    // Ready to use: cooldowns run out, a point of health lost, facing the pad's side.
+    for (const RunControl& other : RunControls()) {
+      GameObject* o = rt.Find(other.control);
+      if (auto* skill = o ? o->GetComponent<AbstractButtonSkill>() : nullptr) skill->coolTime = -1;
+      if (auto* kunai = o ? o->GetComponent<KunaiButton>() : nullptr) kunai->coolTime = -1;
+    }
+    if (Health::Instance && Health::Instance->healthbar) Health::Instance->healthbar->current_Health -= 1;
+    if (c.padSide != 0) {
+      AttackScript::Instance->directionControl->changeDirection(c.padSide < 0 ? "left" : "right");
+    }
+  });
+  // Each way lands its click in frame kClickFrame: a tap's release, a key's or a pad's press.
+  h.At(kClickFrame - 2, [&](Runtime& rt) {
+    GameObject* control = rt.Find(c.control);
+    if (way != Way::Tap || !control) return;
+    h.Tap(rt.System<UiSystem>().ScreenCenterOf(*control->GetComponent<RectTransform>()));
+  });
+  h.At(kClickFrame - 1, [&](Runtime&) {
+    if (way == Way::Key) h.PressKey(c.key);
+    if (way == Way::Pad) pad->Set(c.pad, true);
+  });
+  h.At(kClickFrame, [&](Runtime&) {
+    if (way == Way::Pad) pad->Set(c.pad, false);
+  });
+  int code = h.Run(InstallGameScenes, kLast);
+  EventTrace::SetSink({});
+  EXPECT_EQ(code, 0) << h.host().error();
+  if (!present) return std::nullopt;
+  return lines;
+}
+
+class RunControlTest : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(RunControlTest, ItsKeyAndItsPadButtonDoWhatATapOnItDoes) {
+  const RunControl& c = RunControls()[GetParam()];
+  auto tapped = TraceOfUse(c, Way::Tap);
+  if (!tapped) GTEST_SKIP() << c.control << " is not in the starter's scene";
+  std::string all;
+  for (const std::string& l : *tapped) all += l + "\n";
+  EXPECT_NE(all.find(ExpectedEvent(c.control)), std::string::npos) << c.control << "\n" << all;
+
+  auto keyed = TraceOfUse(c, Way::Key);
+  ASSERT_TRUE(keyed);
+  EXPECT_EQ(*keyed, *tapped) << c.control << " by its key";
+  auto padded = TraceOfUse(c, Way::Pad);
+  ASSERT_TRUE(padded) << "no virtual gamepad: " << SDL_GetError();
+  EXPECT_EQ(*padded, *tapped) << c.control << " by its pad button";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, RunControlTest,
+                         ::testing::Range<size_t>(0, RunControls().size()),
+                         [](const auto& info) { return std::string(RunControls()[info.param].control); });
+
+}  // namespace
+}  // namespace dash::game
