@@ -95,6 +95,8 @@ bool UiSystem::Reachable(Selectable& s) const {
   return rect && SelectableAt(ScreenCenterOf(*rect)) == &s;
 }
 
+void UiSystem::SetFocus(Selectable* s) { focused_ = s; }
+
 bool UiSystem::ClickLikeATap(Selectable& s) {
   if (!Reachable(s)) return false;
   s.OnClick();

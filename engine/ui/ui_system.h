@@ -37,6 +37,8 @@ class UiSystem : public RuntimeSystem {
 
   // The control that Return clicks and the arrows move from; null when none.
   Selectable* focused() const { return focused_.get(); }
+  // Puts the focus on `s` (a panel that opens may offer its first control); null clears it.
+  void SetFocus(Selectable* s);
   // Clicks `s` as a tap on its centre would, when a tap could reach it. True when it clicked.
   bool ClickLikeATap(Selectable& s);
 
