@@ -1,7 +1,6 @@
 #include "game/flow/shortcut_hint.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/runtime.h"
 #include "engine/input/input_names.h"
@@ -26,17 +25,19 @@ Color PadColor(PadButton b) {
 
 }  // namespace
 
-void ShortcutHint::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
-  const InputDevice device = runtime().input().lastDevice();
-  std::string label;
-  Color badge = UiStyle::kInk;
-  if (device == InputDevice::Keyboard) {
-    label = KeyLabel(key);
-  } else if (device == InputDevice::Gamepad) {
-    label = PadLabel(pad);
-    badge = PadColor(pad);
+std::string ShortcutHint::Label() const {
+  switch (runtime().input().lastDevice()) {
+    case InputDevice::Keyboard: return KeyLabel(key);
+    case InputDevice::Gamepad: return PadLabel(pad);
+    default: return "";
   }
+}
+
+void ShortcutHint::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
+  const std::string label = Label();
   if (label.empty()) return;
+  const Color badge =
+      runtime().input().lastDevice() == InputDevice::Gamepad ? PadColor(pad) : UiStyle::kInk;
   const float px = rect.h * 0.7f * ctx.scale;
   const float textWidth = ctx.backend.MeasureText(label, px, FontWeight::Bold).width;
   const float h = rect.h * ctx.scale;

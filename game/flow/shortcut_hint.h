@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input/key.h"
 #include "engine/input/pad_button.h"
 #include "engine/ui/graphic.h"
@@ -15,6 +17,8 @@ class ShortcutHint : public Graphic {
   PadButton pad = PadButton::None;
 
   ShortcutHint() { raycastTarget = false; }
+  // What the badge says now: empty while the player has used neither keys nor a pad.
+  std::string Label() const;
   void DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) override;
 };
 

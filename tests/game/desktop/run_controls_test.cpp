@@ -18,6 +18,7 @@
 #include "game/fighter/kunai_button.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/run_controls.h"
+#include "game/flow/shortcut_hint.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/event_trace.h"
 #include "game/skills/abstract_button_skill.h"
@@ -167,6 +168,45 @@ TEST_P(RunControlTest, ItsKeyAndItsPadButtonDoWhatATapOnItDoes) {
   auto padded = TraceOfUse(c, Way::Pad);
   ASSERT_TRUE(padded) << "no virtual gamepad: " << SDL_GetError();
   EXPECT_EQ(*padded, *tapped) << c.control << " by its pad button";
+}
+
+std::string HintOn(Runtime& rt, const char* control) {
+  GameObject* o = rt.Find(control);
+  auto* hint = o ? o->GetComponentInChildren<ShortcutHint>() : nullptr;
+  return hint ? hint->Label() : "(no hint)";
+}
+
+TEST(Gamepad, APadPluggedInMidRunPlaysAndTheHintsFollowWhatWasUsedLast) {
+  ScriptedHost h(FighterSceneIndex(0));
+  std::optional<ScriptedPad> pad;
+  std::vector<std::string> hints;  // the first technique's and the pause button's
+  auto look = [&](Runtime& rt) {
+    hints.push_back(HintOn(rt, "ButtonSkill1Left") + "|" + HintOn(rt, "Pause"));
+  };
+  h.At(5, look);
+  h.At(5, [&](Runtime&) { h.PressKey(Key::Down); });  // a key nothing in a run uses
+  h.At(8, look);
+  h.At(10, [&](Runtime&) {
+    pad.emplace();  // plugged in now
+    ASSERT_TRUE(pad->ok()) << SDL_GetError();
+  });
+  h.At(14, [&](Runtime&) { pad->Set(PadButton::Start, true); });
+  h.At(15, [&](Runtime&) { pad->Set(PadButton::Start, false); });
+  GameState afterStart = GameState::NullState, afterResume = GameState::NullState;
+  h.At(16, [&](Runtime&) { afterStart = GameManager::Instance()->gameState; });
+  h.At(16, look);
+  // On the pause panel the d-pad finds Resume and A presses it.
+  for (auto [frame, button] : {std::pair{17, PadButton::DpadLeft}, {19, PadButton::A}}) {
+    h.At(frame, [&, button](Runtime&) { pad->Set(button, true); });
+    h.At(frame + 1, [&, button](Runtime&) { pad->Set(button, false); });
+  }
+  h.At(22, [&](Runtime&) { afterResume = GameManager::Instance()->gameState; });
+  h.At(23, [&](Runtime&) { pad.reset(); });  // pulled out mid-run
+  ASSERT_EQ(h.Run(InstallGameScenes, 30), 0) << h.host().error();
+
+  EXPECT_EQ(afterStart, GameState::Paused);
+  EXPECT_EQ(afterResume, GameState::Game);
+  EXPECT_EQ(hints, (std::vector<std::string>{"|", "1|P", "X|Start"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, RunControlTest,
