@@ -211,7 +211,7 @@ TEST(Gamepad, APadPluggedInMidRunPlaysAndTheHintsFollowWhatWasUsedLast) {
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, RunControlTest,
                          ::testing::Range<size_t>(0, RunControls().size()),
-                         [](const auto& info) { return std::string(RunControls()[info.param].control); });
+                         [](const auto& param) { return std::string(RunControls()[param.param].control); });
 
 }  // namespace
 }  // namespace dash::game

@@ -114,7 +114,9 @@ TEST(WindowSettingsFile, AFileThatDoesNotMakeSenseLeavesTheDefaults) {
     EXPECT_EQ(p.height, c.expected.height) << c.text;
     EXPECT_EQ(p.fullscreen, c.expected.fullscreen) << c.text;
     EXPECT_EQ(p.hasPosition, c.expected.hasPosition) << c.text;
-    if (p.hasPosition) EXPECT_EQ(p.x, c.expected.x) << c.text;
+    if (p.hasPosition) {
+      EXPECT_EQ(p.x, c.expected.x) << c.text;
+    }
   }
   EXPECT_EQ(WindowSettings::Load(dir.path / "missing.cfg").width, d.width);
 }
