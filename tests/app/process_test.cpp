@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,35 @@ TEST(Program, HelpAndBadFlags) {
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.output.find("unknown option --frobnicate"), std::string::npos);
   EXPECT_NE(bad.output.find("usage:"), std::string::npos);
+}
+
+// Every option of --help, and no other, in README's synopsis and in the man page.
+std::set<std::string> Options(std::string text) {
+  // The man page writes \fB\-\-flag\fR.
+  text = std::regex_replace(text, std::regex(R"(\\f[BIRP])"), "");
+  std::erase(text, '\\');
+  std::set<std::string> out;
+  std::regex flag("--[a-z][a-z-]*");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), flag); it != std::sregex_iterator();
+       ++it) {
+    out.insert(it->str());
+  }
+  return out;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Program, HelpReadmeAndManPageListTheSameOptions) {
+  const std::set<std::string> help = Options(RunGame("", "--help").output);
+  ASSERT_GT(help.size(), 10u);
+  std::string readme = FileText(DASHBLADE_SOURCE_DIR "/README.md");
+  const size_t synopsis = readme.find("dashblade [");
+  ASSERT_NE(synopsis, std::string::npos);
+  EXPECT_EQ(Options(readme.substr(synopsis, readme.find("```", synopsis) - synopsis)), help);
+  EXPECT_EQ(Options(FileText(DASHBLADE_SOURCE_DIR "/app/desktop/dashblade.6")), help);
 }
 
 TEST(Program, NoDisplaySaysSoAndPointsToHeadless) {
