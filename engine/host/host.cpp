@@ -169,7 +169,8 @@ std::unique_ptr<Window> Host::OpenWindow(Runtime& runtime) {
   const std::filesystem::path folder = DataFolder();
   const std::filesystem::path settingsFile =
       folder.empty() ? folder : folder / WindowSettings::kFileName;
-  WindowPlacement placed = settingsFile.empty() ? WindowPlacement{} : WindowSettings::Load(settingsFile);
+  WindowPlacement placed =
+      settingsFile.empty() ? WindowPlacement{} : WindowSettings::Load(settingsFile);
   WindowOptions wo;
   wo.title = options_.title;
   wo.width = placed.width;

@@ -12,8 +12,12 @@ bool WindowEvents::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetFocus(true);
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetFocus(false);
+          return true;
         // Some window managers minimise without taking the focus first.
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -25,7 +29,8 @@ bool WindowEvents::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MAXIMIZED:
           minimised_ = false;
           return true;
-        default: return false;
+        default:
+          return false;
       }
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
@@ -36,7 +41,8 @@ bool WindowEvents::Handle(const SDL_Event& e) {
     case SDL_APP_DIDENTERFOREGROUND:
       background_ = false;
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -6,12 +6,23 @@ namespace dash {
 // The triggers count as buttons once pressed past half-way.
 enum class PadButton {
   None,
-  A, B, X, Y,
-  Back, Guide, Start,
-  LeftStick, RightStick,
-  LeftShoulder, RightShoulder,
-  DpadUp, DpadDown, DpadLeft, DpadRight,
-  LeftTrigger, RightTrigger,
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  LeftTrigger,
+  RightTrigger,
   Count
 };
 

@@ -112,8 +112,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options,
   const bool placed = options.hasPosition && OnSomeScreen(options);
   SDL_Window* window = SDL_CreateWindow(
       options.title.c_str(), placed ? options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
-      placed ? options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), options.width,
-      options.height, flags);
+      placed ? options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), options.width, options.height,
+      flags);
   if (!window) {
     *error = NoDisplay(SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -38,7 +38,8 @@ void UiSystem::CollectTree(Transform& t, const UiRect& parent, const Canvas& can
                            std::vector<Placed>& out) const {
   GameObject& o = t.gameObject();
   if (!o.activeSelf() || o.IsBeingDestroyed()) return;
-  if (auto* nested = o.GetComponent<Canvas>(); nested && nested != &canvas) return;  // drawn on its own
+  if (auto* nested = o.GetComponent<Canvas>(); nested && nested != &canvas)
+    return;  // drawn on its own
   UiRect rect = parent;
   if (auto* rt = o.GetComponent<RectTransform>(); rt && !o.GetComponent<Canvas>()) {
     rect = rt->Compute(parent);
@@ -54,7 +55,8 @@ void UiSystem::CollectTree(Transform& t, const UiRect& parent, const Canvas& can
     }
   }
   for (const auto& c : o.components()) {
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back({g, rect, &canvas});
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
+      out.push_back({g, rect, &canvas});
   }
   for (Transform* child : t.children()) CollectTree(*child, rect, canvas, out);
 }
@@ -124,10 +126,14 @@ void UiSystem::ClickShortcuts(const Input& in) {
 
 void UiSystem::Navigate(const Input& in) {
   Vec2 dir{};
-  if (in.GetKeyDown(Key::Left)) dir = {-1, 0};
-  else if (in.GetKeyDown(Key::Right)) dir = {1, 0};
-  else if (in.GetKeyDown(Key::Up)) dir = {0, 1};
-  else if (in.GetKeyDown(Key::Down)) dir = {0, -1};
+  if (in.GetKeyDown(Key::Left))
+    dir = {-1, 0};
+  else if (in.GetKeyDown(Key::Right))
+    dir = {1, 0};
+  else if (in.GetKeyDown(Key::Up))
+    dir = {0, 1};
+  else if (in.GetKeyDown(Key::Down))
+    dir = {0, -1};
   const bool confirm = in.GetKeyDown(Key::Return);
   if (dir.x == 0 && dir.y == 0 && !confirm) return;
 

@@ -15,11 +15,16 @@ using art::UiStyle;
 // The face buttons in the colours printed on most pads.
 Color PadColor(PadButton b) {
   switch (b) {
-    case PadButton::A: return UiStyle::kGreen;
-    case PadButton::B: return UiStyle::kRed;
-    case PadButton::X: return UiStyle::kBlue;
-    case PadButton::Y: return UiStyle::kGold;
-    default: return UiStyle::kInk;
+    case PadButton::A:
+      return UiStyle::kGreen;
+    case PadButton::B:
+      return UiStyle::kRed;
+    case PadButton::X:
+      return UiStyle::kBlue;
+    case PadButton::Y:
+      return UiStyle::kGold;
+    default:
+      return UiStyle::kInk;
   }
 }
 
@@ -27,9 +32,12 @@ Color PadColor(PadButton b) {
 
 std::string ShortcutHint::Label() const {
   switch (runtime().input().lastDevice()) {
-    case InputDevice::Keyboard: return KeyLabel(key);
-    case InputDevice::Gamepad: return PadLabel(pad);
-    default: return "";
+    case InputDevice::Keyboard:
+      return KeyLabel(key);
+    case InputDevice::Gamepad:
+      return PadLabel(pad);
+    default:
+      return "";
   }
 }
 

@@ -341,8 +341,7 @@ void BuildControlButtons(Runtime& rt, Transform& panel, const ComponentSlot<Kuna
 
 }  // namespace
 
-void BuildBossPanel(Runtime& rt, Transform& root, const std::string& finishingState,
-                    int numArrow) {
+void BuildBossPanel(Runtime& rt, Transform& root, const std::string& finishingState, int numArrow) {
   GameObject& holderObject = rt.CreateObject("MoveListHolder", &root);
   holderObject.AddComponent<RectTransform>().Stretch();
   auto& holder = holderObject.AddComponent<MoveListHolder>();

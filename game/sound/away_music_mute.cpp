@@ -14,8 +14,7 @@ void AwayMusicMute::Update() {
     away_ = true;
     volume_ = music->volume();
     music->set_volume(0);
-  } else if (away_ && input.hasFocus() &&
-             GameManager::Instance()->gameState != GameState::Paused) {
+  } else if (away_ && input.hasFocus() && GameManager::Instance()->gameState != GameState::Paused) {
     away_ = false;
     music->set_volume(volume_);
   }

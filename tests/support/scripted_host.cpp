@@ -10,8 +10,7 @@ namespace dash::test {
 namespace {
 
 std::filesystem::path FreshFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "dashblade-host-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "dashblade-host-XXXXXX").string();
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   const char* made = mkdtemp(buf.data());
@@ -20,7 +19,8 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-ScriptedHost::ScriptedHost(int startScene, std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+ScriptedHost::ScriptedHost(int startScene, std::filesystem::path dataDir)
+    : dataDir_(std::move(dataDir)) {
   if (dataDir_.empty()) {
     dataDir_ = FreshFolder();
     ownsDataDir_ = true;
@@ -62,15 +62,24 @@ SDL_Keycode ScriptedHost::KeyCode(Key key) {
   if (key >= Key::A && key <= Key::Z) return SDLK_a + (k - static_cast<int>(Key::A));
   if (key >= Key::Num0 && key <= Key::Num9) return SDLK_0 + (k - static_cast<int>(Key::Num0));
   switch (key) {
-    case Key::Escape: return SDLK_ESCAPE;
-    case Key::Left: return SDLK_LEFT;
-    case Key::Right: return SDLK_RIGHT;
-    case Key::Up: return SDLK_UP;
-    case Key::Down: return SDLK_DOWN;
-    case Key::Space: return SDLK_SPACE;
-    case Key::Return: return SDLK_RETURN;
-    case Key::F11: return SDLK_F11;
-    default: return SDLK_UNKNOWN;
+    case Key::Escape:
+      return SDLK_ESCAPE;
+    case Key::Left:
+      return SDLK_LEFT;
+    case Key::Right:
+      return SDLK_RIGHT;
+    case Key::Up:
+      return SDLK_UP;
+    case Key::Down:
+      return SDLK_DOWN;
+    case Key::Space:
+      return SDLK_SPACE;
+    case Key::Return:
+      return SDLK_RETURN;
+    case Key::F11:
+      return SDLK_F11;
+    default:
+      return SDLK_UNKNOWN;
   }
 }
 

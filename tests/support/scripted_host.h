@@ -15,9 +15,9 @@
 namespace dash::test {
 
 // The real host with a real (offscreen) window, stepping fixed 1/60 s frames, with its save and
-// settings in a fresh folder of its own (a 480x270 window unless the folder is given). A test scripts what happens after given frames: SDL
-// events pushed into the window's queue exactly as the platform would deliver them (keys, taps,
-// focus, minimising), checks on the runtime, and the like.
+// settings in a fresh folder of its own (a 480x270 window unless the folder is given). A test
+// scripts what happens after given frames: SDL events pushed into the window's queue exactly as the
+// platform would deliver them (keys, taps, focus, minimising), checks on the runtime, and the like.
 class ScriptedHost {
  public:
   using Action = std::function<void(Runtime&)>;

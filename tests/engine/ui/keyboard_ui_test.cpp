@@ -47,7 +47,9 @@ struct Grid {
       for (int col = 0; col < 3; ++col) {
         std::string name = std::string(1, static_cast<char>('a' + row * 3 + col));
         GameObject& b = rt.CreateObject(name, &canvas.transform());
-        b.AddComponent<RectTransform>().At({(col - 1) * 300.0f, (0.5f - row) * 200.0f}).Size({200, 100});
+        b.AddComponent<RectTransform>()
+            .At({(col - 1) * 300.0f, (0.5f - row) * 200.0f})
+            .Size({200, 100});
         b.AddComponent<Image>();
         b.AddComponent<Button>().AddListener([this, name] { clicked.push_back(name); });
       }

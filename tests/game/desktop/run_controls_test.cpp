@@ -127,7 +127,8 @@ std::optional<std::vector<std::string>> TraceOfUse(const RunControl& c, Way way)
       if (auto* skill = o ? o->GetComponent<AbstractButtonSkill>() : nullptr) skill->coolTime = -1;
       if (auto* kunai = o ? o->GetComponent<KunaiButton>() : nullptr) kunai->coolTime = -1;
     }
-    if (Health::Instance && Health::Instance->healthbar) Health::Instance->healthbar->current_Health -= 1;
+    if (Health::Instance && Health::Instance->healthbar)
+      Health::Instance->healthbar->current_Health -= 1;
     if (c.padSide != 0) {
       AttackScript::Instance->directionControl->changeDirection(c.padSide < 0 ? "left" : "right");
     }
@@ -210,8 +211,9 @@ TEST(Gamepad, APadPluggedInMidRunPlaysAndTheHintsFollowWhatWasUsedLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, RunControlTest,
-                         ::testing::Range<size_t>(0, RunControls().size()),
-                         [](const auto& param) { return std::string(RunControls()[param.param].control); });
+                         ::testing::Range<size_t>(0, RunControls().size()), [](const auto& param) {
+                           return std::string(RunControls()[param.param].control);
+                         });
 
 }  // namespace
 }  // namespace dash::game
