@@ -15,6 +15,14 @@ const char* KindWord(Input::EventKind kind) {
       return "key-down";
     case Input::EventKind::KeyUp:
       return "key-up";
+    case Input::EventKind::PadDown:
+      return "pad-down";
+    case Input::EventKind::PadUp:
+      return "pad-up";
+    case Input::EventKind::FocusLost:
+      return "focus-lost";
+    case Input::EventKind::FocusGained:
+      return "focus-gained";
     case Input::EventKind::PointerDown:
       return "down";
     case Input::EventKind::PointerUp:
@@ -29,8 +37,10 @@ const char* KindWord(Input::EventKind kind) {
 
 bool KindFromWord(const std::string& word, Input::EventKind* kind) {
   for (Input::EventKind k :
-       {Input::EventKind::KeyDown, Input::EventKind::KeyUp, Input::EventKind::PointerDown,
-        Input::EventKind::PointerUp, Input::EventKind::PointerMove, Input::EventKind::NextFrame}) {
+       {Input::EventKind::KeyDown, Input::EventKind::KeyUp, Input::EventKind::PadDown,
+        Input::EventKind::PadUp, Input::EventKind::FocusLost, Input::EventKind::FocusGained,
+        Input::EventKind::PointerDown, Input::EventKind::PointerUp, Input::EventKind::PointerMove,
+        Input::EventKind::NextFrame}) {
     if (word == KindWord(k)) {
       *kind = k;
       return true;
@@ -78,8 +88,15 @@ std::string InputRecorder::Line(uint64_t frame, const Input::Event& e) {
       std::snprintf(line, sizeof line, "%" PRIu64 " %s %d\n", frame, KindWord(e.kind),
                     static_cast<int>(e.key));
       break;
+    case Input::EventKind::PadDown:
+    case Input::EventKind::PadUp:
+      std::snprintf(line, sizeof line, "%" PRIu64 " %s %d\n", frame, KindWord(e.kind),
+                    static_cast<int>(e.pad));
+      break;
     case Input::EventKind::NextFrame:
-      std::snprintf(line, sizeof line, "%" PRIu64 " next\n", frame);
+    case Input::EventKind::FocusLost:
+    case Input::EventKind::FocusGained:
+      std::snprintf(line, sizeof line, "%" PRIu64 " %s\n", frame, KindWord(e.kind));
       break;
     default:
       // Nine significant digits bring every float back exactly.
@@ -146,7 +163,15 @@ bool InputReplay::Parse(const std::string& text, std::string* error) {
         int key = 0;
         good = static_cast<bool>(fields >> key) && key > 0 && key < static_cast<int>(Key::Count);
         step.event.key = static_cast<Key>(key);
-      } else if (good && step.event.kind != Input::EventKind::NextFrame) {
+      } else if (good && (step.event.kind == Input::EventKind::PadDown ||
+                          step.event.kind == Input::EventKind::PadUp)) {
+        int pad = 0;
+        good =
+            static_cast<bool>(fields >> pad) && pad > 0 && pad < static_cast<int>(PadButton::Count);
+        step.event.pad = static_cast<PadButton>(pad);
+      } else if (good && step.event.kind != Input::EventKind::NextFrame &&
+                 step.event.kind != Input::EventKind::FocusLost &&
+                 step.event.kind != Input::EventKind::FocusGained) {
         good = static_cast<bool>(fields >> step.event.at.x >> step.event.at.y);
       }
     }

@@ -16,6 +16,8 @@ namespace dash {
 //   # dashblade input 1
 //   <frames run> down|up|move <x> <y>     the pointer, in game-view pixels
 //   <frames run> key-down|key-up <key>    a key, by its number
+//   <frames run> pad-down|pad-up <button> a gamepad button, by its number
+//   <frames run> focus-lost|focus-gained  the window lost or won back the player
 //   <frames run> next                     the rest of this tap comes a frame later
 //   <frames run> screen <width> <height>  the game view changed size
 class InputRecorder {
