@@ -65,7 +65,7 @@ void AttackScript::ReadInput() {
   Vec2 pointer = input.mousePosition();
   // The bottom fifth of the screen belongs to the buttons.
   if (pointer.y <= static_cast<float>(input.screenHeight() / 5)) return;
-  if (paused) return;
+  if (GameManager::Instance()->gameState == GameState::Paused) return;
   const float middle = static_cast<float>(input.screenWidth() / 2);
   if (pointer.x > middle) AttackRight();
   if (pointer.x < middle) AttackLeft();

@@ -13,10 +13,10 @@ namespace dash::game {
 namespace {
 
 // Techniques on the number keys in the order of the button row; kunai on A and D either side of
-// the home row; the items by their initials; P pauses. The arrows strike and R, S, T, Z and Space
-// belong to the fighter and the kits. On a pad the shoulders and the d-pad's sides strike, X and Y
-// cast the first and second technique toward the fighter's facing, A the two-sided one, the
-// triggers throw, the d-pad's up and down use the items and Start pauses.
+// the home row; the items by their initials; P pauses and resumes. The arrows strike and R, S, T, Z
+// and Space belong to the fighter and the kits. On a pad the shoulders and the d-pad's sides
+// strike, X and Y cast the first and second technique toward the fighter's facing, A the two-sided
+// one, the triggers throw, the d-pad's up and down use the items and Start pauses.
 constexpr RunControl kRunControls[] = {
     {"ButtonSkill1Left", Key::Num1, PadButton::X, -1},
     {"ButtonSkill2Left", Key::Num2, PadButton::Y, -1},
@@ -28,6 +28,8 @@ constexpr RunControl kRunControls[] = {
     {"HealthItemButton", Key::H, PadButton::DpadDown, 0},
     {"ManaItemButton", Key::M, PadButton::DpadUp, 0},
     {"Pause", Key::P, PadButton::Start, 0},
+    // The key that paused resumes: the pause button is under the pause panel's veil by then.
+    {"Resume", Key::P, PadButton::Start, 0},
 };
 
 bool FighterFaces(int side) {

@@ -386,13 +386,15 @@ namespace {
 void BuildPausePanel(Runtime& rt, GameManagerTest& run, Transform& root) {
   GameObject& panel = Veil(rt, "PausePanel", root, 0.55f);
   panel.AddComponent<NavigationGroup>().focusColor = UiStyle::kGold;
-  GameObject& box = UiStyle::PanelWidget(rt, panel.transform(), kCentre, {0, 0}, {520, 340});
-  Label(rt, "PausedTitle", box.transform(), kTop, {0, -36}, {460, 70}, "PAUSED", 54);
-  GameObject& resume = UiStyle::CaptionButton(rt, box.transform(), kCentre, {-120, -50}, {200, 90},
+  // One above the other: up and down move between them, since the left and right arrows still
+  // strike while paused.
+  GameObject& box = UiStyle::PanelWidget(rt, panel.transform(), kCentre, {0, 0}, {480, 400});
+  Label(rt, "PausedTitle", box.transform(), kTop, {0, -36}, {440, 70}, "PAUSED", 54);
+  GameObject& resume = UiStyle::CaptionButton(rt, box.transform(), kCentre, {0, -10}, {260, 86},
                                               "Resume", UiStyle::kGreen);
   resume.set_name("Resume");
   OnClick(resume, [&run] { run.Resume(); });
-  GameObject& quit = UiStyle::CaptionButton(rt, box.transform(), kCentre, {120, -50}, {200, 90},
+  GameObject& quit = UiStyle::CaptionButton(rt, box.transform(), kCentre, {0, -116}, {260, 86},
                                             "Quit", UiStyle::kRed);
   quit.set_name("Quit");
   OnClick(quit, [&run] { run.Quit(); });

@@ -6,6 +6,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -17,6 +18,7 @@
 #include "game/fighter/health_bar_script.h"
 #include "game/fighter/kunai_button.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_manager_test.h"
 #include "game/flow/run_controls.h"
 #include "game/flow/shortcut_hint.h"
 #include "game/scenes/game_scenes.h"
@@ -96,6 +98,7 @@ const char* ExpectedEvent(const std::string& control) {
   if (control.starts_with("ButtonSkill")) return "\"technique_started\"";
   if (control.starts_with("Kunai")) return "\"kunai_thrown\"";
   if (control.ends_with("ItemButton")) return "\"item_used\"";
+  if (control == "Resume") return "\"to\":\"Game\"";
   return "\"to\":\"Paused\"";
 }
 
@@ -118,6 +121,8 @@ std::optional<std::vector<std::string>> TraceOfUse(const RunControl& c, Way way)
     }
   });
   h.At(kReady, [&](Runtime& rt) {
+    // Resume is there to be pressed once the run is paused.
+    if (c.control == std::string_view("Resume")) GameManagerTest::instance->Pause();
     GameObject* control = rt.Find(c.control);
     present = control != nullptr;
     if (!present) return;
@@ -197,7 +202,7 @@ TEST(Gamepad, APadPluggedInMidRunPlaysAndTheHintsFollowWhatWasUsedLast) {
   h.At(16, [&](Runtime&) { afterStart = GameManager::Instance()->gameState; });
   h.At(16, look);
   // On the pause panel the d-pad finds Resume and A presses it.
-  for (auto [frame, button] : {std::pair{17, PadButton::DpadLeft}, {19, PadButton::A}}) {
+  for (auto [frame, button] : {std::pair{17, PadButton::DpadDown}, {19, PadButton::A}}) {
     h.At(frame, [&, button](Runtime&) { pad->Set(button, true); });
     h.At(frame + 1, [&, button](Runtime&) { pad->Set(button, false); });
   }
