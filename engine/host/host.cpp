@@ -162,13 +162,17 @@ int Host::RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame) {
   return code;
 }
 
+// The window's settings file beside the save; empty for an in-memory save.
+std::filesystem::path Host::SettingsFile() const {
+  const std::filesystem::path folder = DataFolder();
+  return folder.empty() ? folder : folder / WindowSettings::kFileName;
+}
+
 std::unique_ptr<Window> Host::OpenWindow(Runtime& runtime) {
   std::string why;
   std::shared_ptr<FontLibrary> fonts = LoadFonts();
   if (!fonts) return nullptr;
-  const std::filesystem::path folder = DataFolder();
-  const std::filesystem::path settingsFile =
-      folder.empty() ? folder : folder / WindowSettings::kFileName;
+  const std::filesystem::path settingsFile = SettingsFile();
   WindowPlacement placed =
       settingsFile.empty() ? WindowPlacement{} : WindowSettings::Load(settingsFile);
   WindowOptions wo;
@@ -204,8 +208,10 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
   if (!pads) LogLine(std::string("no gamepads: ") + SDL_GetError());
   std::optional<SdlGamepadBridge> padBridge;
   if (pads) padBridge.emplace(runtime.input());
+  const std::filesystem::path settingsFile = SettingsFile();
   auto saveSettings = [&] {
     if (settingsFile.empty()) return;
+    std::string why;
     if (!WindowSettings::Save(settingsFile, window->Placement(), &why)) LogLine(why);
   };
   Viewport v = backend.View();

@@ -58,6 +58,7 @@ class Host {
   uint64_t frames_ = 0;
   // The folder of the save and the window's settings; empty for a save kept in memory.
   std::filesystem::path DataFolder() const;
+  std::filesystem::path SettingsFile() const;
 
   std::shared_ptr<KeyValueStore> store_;
   SDL_Window* window_ = nullptr;
