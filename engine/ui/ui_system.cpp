@@ -107,8 +107,11 @@ bool UiSystem::ClickLikeATap(Selectable& s) {
 
 void UiSystem::ClickShortcuts(const Input& in) {
   if (!in.anyPressThisFrame()) return;
+  // Only controls a tap could reach when the key went down: the pause button's key must not
+  // also press Resume on the panel its click opens.
   std::vector<Ref<Selectable>> hit;
   for (Selectable* s : selectables_) {
+    if (!Reachable(*s)) continue;
     for (const Shortcut& sc : s->shortcuts) {
       bool pressed = (sc.key != Key::Unknown && in.GetKeyDown(sc.key)) ||
                      (sc.pad != PadButton::None && in.GetPadButtonDown(sc.pad));
