@@ -42,14 +42,15 @@ void TeleportEnemy::Dying() {
   }
 }
 
+const Transform* TeleportEnemy::Fighter() const {
+  if (ControllerUseSkill::Instance) return &ControllerUseSkill::Instance->transform();
+  if (GameObject* player = runtime().FindWithTag("Player")) return &player->transform();
+  return nullptr;
+}
+
 void TeleportEnemy::Teleport() {
   if (SoundManager* sound = SoundManager::Instance.get()) sound->MakeNormalSound(sound->teleport);
-  const Transform* fighter = nullptr;
-  if (ControllerUseSkill::Instance) {
-    fighter = &ControllerUseSkill::Instance->transform();
-  } else if (GameObject* player = runtime().FindWithTag("Player")) {
-    fighter = &player->transform();
-  }
+  const Transform* fighter = Fighter();
   if (!fighter) return;
   const float fighterX = fighter->position().x;
   const float y = transform().position().y;
@@ -69,6 +70,13 @@ void TeleportEnemy::SetNonTeleporting() {
   // A blow during an attack cut its clip short, so its FinishAttack never came.
   isAttacking = false;
   gameObject().set_tag("Enemy");
+  // A fighter who dashed past the landing spot meanwhile is behind it: it turns to walk in, or it
+  // would walk away ahead of a fighter striking after it for ever.
+  if (const Transform* fighter = Fighter()) {
+    const bool fighterOnRight = fighter->position().x > transform().position().x;
+    if (fighterOnRight != IsFacingRight())
+      transform().SetEulerAngles({0, fighterOnRight ? 180.f : 0.f, 0});
+  }
 }
 
 }  // namespace dash::game

@@ -21,6 +21,9 @@ class TeleportEnemy : public Enemy {
   void SetNonTeleporting();
 
   DASH_MESSAGES()
+
+ private:
+  const Transform* Fighter() const;
 };
 
 }  // namespace dash::game

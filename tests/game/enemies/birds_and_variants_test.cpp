@@ -680,6 +680,30 @@ TEST(TeleportEnemyBlink, BlowDuringAnAttackDoesNotFreezeIt) {
   EXPECT_GT(X(enemy), x);
 }
 
+// A fighter who dashed past the landing spot while it reappeared is walked toward, not away from.
+TEST(TeleportEnemyBlink, StandsFacingAFighterWhoMovedPastItsLandingSpot) {
+  BirdsWorld e;
+  GameObject& fighter = e.MakeHittableFighter(0);
+  fighter.AddComponent<game::ControllerUseSkill>();
+  TeleportEnemy& enemy = e.MakeVariant<TeleportEnemy>(2, false, "Running", [](auto& t) {
+    t.health = 2;
+    t.moveSpeed = 0.5f;
+    t.teleportDistance = 3;
+  });
+  e.w.Step(1);
+  enemy.Dying();
+  e.w.Seconds(0.25f);
+  ASSERT_FLOAT_EQ(X(enemy), -3);
+  ASSERT_EQ(State(enemy), "Appear");
+  fighter.transform().SetPosition({-5, 0, 0});  // a technique's dash, past the enemy
+  e.w.Seconds(0.3f);
+  ASSERT_FALSE(enemy.isTeleporting);
+  EXPECT_EQ(enemy.GetDirection(), "left");
+  const float x = X(enemy);
+  e.w.Seconds(0.5f);
+  EXPECT_LT(X(enemy), x);
+}
+
 // ---- AppearEnemy -------------------------------------------------------------------------------
 
 // A template that only counts the copies made of it.
