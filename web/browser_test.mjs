@@ -167,7 +167,7 @@ try {
   });
   await page.waitForTimeout(500);
   check((await frames(page)) > stillFrames, 'the frames go on when the tab is shown again');
-  await tap(page, 0.406, 0.569);  // Resume
+  await tap(page, 0.5, 0.514);  // Resume
   check(!!(await trace.next('state', mark, (e) => e.to === 'Game', 3000)), 'Resume goes back to the run');
 
   if (failures) console.log('the run\'s trace:\n' + trace.events.map((e) => JSON.stringify(e)).join('\n'));
@@ -204,7 +204,7 @@ try {
   await tap(page, 0.948, 0.904);  // Pause
   await trace.next('state', mark, (e) => e.to === 'Paused', 3000);
   await page.waitForTimeout(300);
-  await tap(page, 0.594, 0.569);  // Quit
+  await tap(page, 0.5, 0.661);  // Quit
   const quit = await trace.next('quit', mark, () => true, 5000);
   check(!!quit && quit.coins > 0, 'quitting the run banks its coins', quit ? `${quit.coins} coins` : 'no quit');
   await page.evaluate(() => Module.dashSave.idle());
