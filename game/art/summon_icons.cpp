@@ -114,6 +114,19 @@ void VeylBurst(MeshBuilder& b, const K& k) {
   b.Circle({0, 0}, 0.13f, 16);
 }
 
+void Gate(MeshBuilder& b, const K& k) {
+  b.SetColor(k.main);
+  b.Rectangle(-0.34f, -0.4f, 0.1f, 0.72f);
+  b.Rectangle(0.24f, -0.4f, 0.1f, 0.72f);
+  b.Rectangle(-0.44f, 0.3f, 0.88f, 0.1f);
+  b.Rectangle(-0.38f, 0.16f, 0.76f, 0.06f);
+  b.SetColor(k.spark);
+  for (int i = -1; i <= 1; ++i) {
+    b.Capsule({-0.16f, 0.12f * static_cast<float>(i) - 0.08f},
+              {0.16f, 0.12f * static_cast<float>(i) - 0.08f}, 0.03f, 8);
+  }
+}
+
 }  // namespace
 
 Sprite SummonIcon(SummonGlyph glyph) {
@@ -126,6 +139,7 @@ Sprite SummonIcon(SummonGlyph glyph) {
       MakeTechniqueGlyph(Parry, Color::Hex(0xD8E4F0), Color::Hex(0xFFE070)),
       MakeTechniqueGlyph(Lightning, Color::Hex(0xE0CCFF), Color::Hex(0xFFFFFF)),
       MakeTechniqueGlyph(VeylBurst, Color::Hex(0xE0CCFF), Color::Hex(0xFFFFFF)),
+      MakeTechniqueGlyph(Gate, Color::Hex(0xFFB38A), Color::Hex(0xFFFFFF)),
   };
   auto i = static_cast<size_t>(glyph);
   return i < icons.size() ? icons[i] : icons[0];

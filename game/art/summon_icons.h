@@ -14,6 +14,7 @@ enum class SummonGlyph {
   kParry,      // a blade held across with a spark where the blow meets it
   kLightning,  // a ball of lightning with a forked tail
   kVeylBurst,  // lightning bolts out to both sides of a seal
+  kGate,       // an open gate with speed lines rushing through it
   kCount,
 };
 

@@ -1,7 +1,8 @@
 // Fennick: a charge in a cloud of dust that flings every enemy on its way off the street (first
 // technique), and the vanishing kick (second technique): the fighter seals, vanishes, dashes to its
 // facing side, kicks every enemy in reach into the air and, when the kick hit, drops back in from
-// above with a ground blast.
+// above with a ground blast; and the gate stance (two-sided technique): until its countdown ends
+// every tap is a long, fast dash ending in a strike of longer reach.
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
@@ -10,11 +11,19 @@
 #include "game/art/fighter_rig.h"
 #include "game/art/fire_bomb_art.h"
 #include "game/art/ground_blast_art.h"
+#include "game/art/slow_time_aura_art.h"
+#include "game/art/summon_icons.h"
 #include "game/art/sweep_icons.h"
 #include "game/art/technique_icons.h"
+#include "game/fighter/counter_script.h"
+#include "game/kits/fennick_attack_control.h"
+#include "game/kits/fennick_effect.h"
+#include "game/kits/fennick_open_gate_effect.h"
+#include "game/kits/fennick_skill.h"
 #include "game/kits/fennick_skill2.h"
 #include "game/kits/fennick_skill3.h"
 #include "game/kits/fennick_skill_end_object.h"
+#include "game/scenes/kits/countdown_display.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
 #include "game/scenes/kits/sweep_kit_pieces.h"
@@ -27,8 +36,14 @@ namespace {
 constexpr float kDropHeight = 5;
 
 constexpr float kChargeReach = 1.5f;
+// The stance lasts five counted seconds.
+constexpr int kGateCountFrom = 6;
 
 void AddStates(AnimatorController& c) {
+  c.State("FennickGate", 0.8f)
+      .Event(0.05f, "MakeHandSealSound")
+      .Event(0.3f, "BuffSpeed")
+      .Event(0.7f, "FinishOpenGate");
   c.State("FennickCharge", 0.7f)
       .Event(0.04f, "ChangeToSkillMove")
       .Event(0.05f, "ShowDustEffect")
@@ -56,6 +71,7 @@ void SetMotions(art::FighterRig& rig) {
   rig.SetMotion("FennickKick", art::Motion::kFlyingKick);
   rig.SetMotion("Dissappear", art::Motion::kVanish);
   rig.SetMotion("Skill3JumpOut", art::Motion::kJumpOut);
+  rig.SetMotion("FennickGate", art::Motion::kSeal);
 }
 
 // The blast on the ground where the fighter lands: a child at its feet that hides itself when its
@@ -109,6 +125,35 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   kick.distanceFastMove = 4.5f;
   kick.fastMoveAttackLength = 0.5f;
   kick.effect = &Landing(rt, f, GroundBlast(rt, f));
+
+  auto& gate = f.AddComponent<FennickSkill>();
+  gate.nameState = "FennickGate";
+  gate.delayToReturnIdle = 0.15f;
+  SweepAura(rt, f, "OpenGateAura").Show("FennickGate", art::SweepLook::kComboAura, 1);
+}
+
+// The gate's glow round the fighter for as long as the stance holds, over the street and figures.
+GameObject& GateAura(Runtime& rt, GameObject& f) {
+  GameObject& aura = rt.CreateObject("FennickGateAura", &f.transform());
+  AnimatorController c;
+  art::AddSlowTimeAuraStates(c);
+  aura.AddComponent<Animator>(std::move(c).Share());
+  aura.AddComponent<art::SlowTimeAuraArt>();
+  aura.AddComponent<FennickEffect>();
+  aura.AddComponent<FennickOpenGateEffect>();
+  aura.SetActive(false);
+  return aura;
+}
+
+// The stance's countdown under the score, with the gate's glow on the fighter while it counts.
+void BuildInterface(Runtime& rt, GameObject& f, Transform& root) {
+  auto* gate = f.GetComponent<FennickSkill>();
+  if (!gate) return;
+  CounterScript& count = CountdownDisplay(rt, root, "GateCountdown",
+                                          art::SummonIcon(art::SummonGlyph::kGate), kGateCountFrom);
+  count.fennickSkill = Ref<Behaviour>(gate);
+  count.effect = &GateAura(rt, f);
+  gate->counter = &count.gameObject();
 }
 
 }  // namespace
@@ -118,9 +163,12 @@ KitParts FennickKit() {
   kit.addStates = AddStates;
   kit.setMotions = SetMotions;
   kit.build = Build;
+  kit.buildInterface = BuildInterface;
+  kit.strike = Use<FennickAttackControl>();
   kit.buttons = {
       {TechniqueSlot::kSkill1, [] { return art::SweepIcon(art::SweepGlyph::kCharge); }},
       {TechniqueSlot::kSkill2, [] { return art::TechniqueIcon(art::TechniqueGlyph::kVanishKick); }},
+      {TechniqueSlot::kTwoSide, [] { return art::SummonIcon(art::SummonGlyph::kGate); }},
   };
   return kit;
 }

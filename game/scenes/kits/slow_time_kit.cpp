@@ -18,6 +18,7 @@
 #include "game/fighter/move_script.h"
 #include "game/kits/caldor_health.h"
 #include "game/kits/veyl_skill.h"
+#include "game/scenes/kits/countdown_display.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
 
@@ -78,28 +79,12 @@ void BuildInterface(Runtime& rt, GameObject& f, Transform& root) {
   tint.SetActive(false);
   veyl->redBackground = &tint;
 
-  GameObject& counter = rt.CreateObject("SlowTimeCountdown", &root);
-  counter.AddComponent<RectTransform>().Anchor({0.5f, 1}).At({0, -150}).Size({220, 90});
-  GameObject& glass = rt.CreateObject("Hourglass", &counter.transform());
-  glass.AddComponent<RectTransform>().Anchor({0, 0.5f}).At({10, 0}).Size({64, 64});
-  Image& glassImage = glass.AddComponent<Image>();
-  glassImage.sprite = art::TechniqueIcon(art::TechniqueGlyph::kSlowTime);
-  glassImage.raycastTarget = false;
-  GameObject& number = rt.CreateObject("Seconds", &counter.transform());
-  number.AddComponent<RectTransform>().Anchor({0.5f, 0.5f}).At({30, 0}).Size({140, 90});
-  Text& text = number.AddComponent<Text>(std::to_string(kCountFrom), 72);
-  text.bold = true;
-  text.color = art::UiStyle::kCream;
-  text.shadow = Color::Black().WithAlpha(0.55f);
-
-  auto& count = counter.AddComponent<CounterScript>();
-  count.time = &text;
-  count.duration = kCountFrom;
-  count.effect = &glass;
+  CounterScript& count =
+      CountdownDisplay(rt, root, "SlowTimeCountdown",
+                       art::TechniqueIcon(art::TechniqueGlyph::kSlowTime), kCountFrom);
   count.redBackground = &tint;
   count.veylSkill = veyl;
-  counter.SetActive(false);
-  mediator->counter = &counter;
+  mediator->counter = &count.gameObject();
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "game/scenes/kits/countdown_display.h"
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/art/ui_style.h"
+#include "game/fighter/counter_script.h"
+
+namespace dash::game {
+
+CounterScript& CountdownDisplay(Runtime& rt, Transform& root, const char* name, Sprite icon,
+                                int countFrom) {
+  GameObject& counter = rt.CreateObject(name, &root);
+  counter.AddComponent<RectTransform>().Anchor({0.5f, 1}).At({0, -150}).Size({220, 90});
+  GameObject& glass = rt.CreateObject("Hourglass", &counter.transform());
+  glass.AddComponent<RectTransform>().Anchor({0, 0.5f}).At({10, 0}).Size({64, 64});
+  Image& glassImage = glass.AddComponent<Image>();
+  glassImage.sprite = std::move(icon);
+  glassImage.raycastTarget = false;
+  GameObject& number = rt.CreateObject("Seconds", &counter.transform());
+  number.AddComponent<RectTransform>().Anchor({0.5f, 0.5f}).At({30, 0}).Size({140, 90});
+  Text& text = number.AddComponent<Text>(std::to_string(countFrom), 72);
+  text.bold = true;
+  text.color = art::UiStyle::kCream;
+  text.shadow = Color::Black().WithAlpha(0.55f);
+
+  auto& count = counter.AddComponent<CounterScript>();
+  count.time = &text;
+  count.duration = countFrom;
+  count.effect = &glass;
+  counter.SetActive(false);
+  return count;
+}
+
+}  // namespace dash::game
