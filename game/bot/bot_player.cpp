@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/ads/local_ad_service.h"
 #include "engine/core/runtime.h"
@@ -37,6 +39,8 @@ constexpr float kEnemyHalfWidth = 0.35f;
 constexpr float kTechniqueReach = 6.5f;
 constexpr float kTwoSideReach = 3.2f;
 constexpr float kKunaiReach = 9;
+// A frame's walk below this is standing still.
+constexpr float kStandingStill = 0.004f;
 
 // The enemies on each side of the fighter within `reach`, and the nearest distance on each side.
 struct Street {
@@ -57,6 +61,16 @@ Street Look(Runtime& runtime, float fighterX, float reach) {
     }
   }
   return s;
+}
+
+// Seen a frame ago and now farther from the fighter than the walk alone explains by chance.
+bool WalksAway(GameObject& enemy, float fighterX,
+               const std::unordered_map<uint64_t, float>& lastX) {
+  auto was = lastX.find(enemy.id());
+  if (was == lastX.end()) return false;
+  const float x = enemy.transform().position().x;
+  const float step = x - was->second;
+  return std::abs(step) > kStandingStill && (step > 0) == (x > fighterX);
 }
 
 int FieldInt(const std::string& line, const char* key) {
@@ -211,6 +225,11 @@ void BotPlayer::Think(Runtime& runtime) {
   if (GameManagerTest::instance) {
     stats_.score = std::max(stats_.score, GameManagerTest::instance->score);
   }
+  // Where every enemy stood a frame ago, to tell the ones walking away from the fighter.
+  const std::unordered_map<uint64_t, float> previousX = std::exchange(lastEnemyX_, {});
+  for (GameObject* e : runtime.FindGameObjectsWithTag("Enemy")) {
+    lastEnemyX_[e->id()] = e->transform().position().x;
+  }
   if (cooldownFrames_ > 0) {
     --cooldownFrames_;
     return;
@@ -237,6 +256,9 @@ void BotPlayer::Think(Runtime& runtime) {
   GameObject* nearest = nullptr;
   float best = 1e9f;
   for (GameObject* e : runtime.FindGameObjectsWithTag("Enemy")) {
+    // One that got past the fighter walks on to the wrap-around point and comes back in from its
+    // side; chasing it, each dash falls short by what it walked meanwhile, and the chase never ends.
+    if (WalksAway(*e, fighterX, previousX)) continue;
     float d = std::abs(e->transform().position().x - fighterX);
     if (d < best) {
       best = d;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/services/random.h"
 
@@ -64,6 +65,8 @@ class BotPlayer {
   Random mistakes_;
   Stats stats_;
   int cooldownFrames_ = 0;
+  // Each enemy's x at the previous frame, by object id.
+  std::unordered_map<uint64_t, float> lastEnemyX_;
 };
 
 }  // namespace dash::game
