@@ -23,6 +23,8 @@ struct Row {
   float boxWidth = 0.8f;
   float boxHeight = 1.8f;
   int maxTypeAttack = 4;
+  // Id 33's second variant scene: its own kit, or the row's.
+  KitParts (*variantKit)() = nullptr;
 };
 
 }  // namespace
@@ -66,7 +68,8 @@ static constexpr Row kRows[] = {
     {30, "", BaseKit},                                             // Rovane rivok
     {31, "", BaseKit},                                             // Elkin
     {32, "", DASH_KIT(VortelDashKit)},                             // Torvin
-    {33, "", BaseKit},                                             // Tessik
+    // The pick opens a choice of Caldor's two technique variants, so it is called Caldor here.
+    {33, "Caldor", DASH_KIT(TenrixCaldorKit), {}, 0.8f, 1.8f, 4, DASH_KIT(SkarnCaldorKit)},
     {34, "", BaseKit, {}, 0.95f, 2.0f, 3},                         // Gorvash
     {35, "Silme", DASH_KIT(IceMirrorKit), {9, 6, 14, 10}, 0.75f, 1.75f},
     {36, "Tolk", DASH_KIT(TolkKit), {6, 12, 14, 10}},
@@ -98,6 +101,7 @@ const std::vector<FighterDescription>& FighterCatalogue() {
     for (const Row& row : kRows) c.push_back(Describe(row));
     FighterDescription second = c[kVariantFighterId];
     second.variant = 1;
+    if (KitParts (*kit)() = kRows[kVariantFighterId].variantKit) second.kit = kit;
     second.lookIndex = kMaxFighterId + 1;
     c.push_back(second);
     return c;

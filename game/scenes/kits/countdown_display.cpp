@@ -2,17 +2,23 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/art/ui_style.h"
+#include "game/art/slow_time_aura_art.h"
 #include "game/fighter/counter_script.h"
+#include "game/kits/fennick_effect.h"
+#include "game/kits/fennick_open_gate_effect.h"
 
 namespace dash::game {
 
 CounterScript& CountdownDisplay(Runtime& rt, Transform& root, const char* name, Sprite icon,
-                                int countFrom) {
+                                int countFrom,
+                                const std::function<CounterScript&(GameObject&)>& addCounter) {
   GameObject& counter = rt.CreateObject(name, &root);
   counter.AddComponent<RectTransform>().Anchor({0.5f, 1}).At({0, -150}).Size({220, 90});
   GameObject& glass = rt.CreateObject("Hourglass", &counter.transform());
@@ -27,12 +33,24 @@ CounterScript& CountdownDisplay(Runtime& rt, Transform& root, const char* name, 
   text.color = art::UiStyle::kCream;
   text.shadow = Color::Black().WithAlpha(0.55f);
 
-  auto& count = counter.AddComponent<CounterScript>();
+  CounterScript& count = addCounter ? addCounter(counter) : counter.AddComponent<CounterScript>();
   count.time = &text;
   count.duration = countFrom;
   count.effect = &glass;
   counter.SetActive(false);
   return count;
+}
+
+GameObject& StanceAura(Runtime& rt, GameObject& fighter, const char* name) {
+  GameObject& aura = rt.CreateObject(name, &fighter.transform());
+  AnimatorController c;
+  art::AddSlowTimeAuraStates(c);
+  aura.AddComponent<Animator>(std::move(c).Share());
+  aura.AddComponent<art::SlowTimeAuraArt>();
+  aura.AddComponent<FennickEffect>();
+  aura.AddComponent<FennickOpenGateEffect>();
+  aura.SetActive(false);
+  return aura;
 }
 
 }  // namespace dash::game

@@ -13,7 +13,6 @@
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
 #include "game/scenes/kits/sweep_kit_pieces.h"
-#include "game/skills/one_time_effect.h"
 #include "game/skills/skill1.h"
 #include "game/skills/skill_helper.h"
 #include "game/skills/skill_object_one_piece.h"
@@ -69,22 +68,6 @@ void SetMotions(art::FighterRig& rig) {
   rig.SetMotion("EbrimVeyl", art::Motion::kSpread);
 }
 
-// The burst's killing line, across the fighter to both sides; its clip hides it again.
-GameObject& VeylBurst(Runtime& rt, GameObject& f) {
-  GameObject& burst = rt.CreateObject("EbrimVeylBurst", &f.transform());
-  AnimatorController c;
-  c.State("Burst", kBurstLength);
-  EventAtEnd(c, "Burst", "Hide");
-  burst.AddComponent<Animator>(std::move(c).Share());
-  burst.AddComponent<OneTimeEffect>();
-  auto& line = burst.AddComponent<SkillObjectOnePiece>();
-  line.rayOrighinal = &KitAnchor(rt, burst, "BurstStart", {-kBurstReach, 1.0f, 0});
-  line.rayLength = 2 * kBurstReach;
-  line.isAttacking = true;
-  burst.SetActive(false);
-  return burst;
-}
-
 void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   auto& bolt = f.AddComponent<Skill1>();
   bolt.nameState = "EbrimBolt";
@@ -107,12 +90,7 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   auto& veyl = f.AddComponent<EbrimVeylSkill>();
   veyl.nameState = "EbrimVeyl";
   veyl.delayToReturnIdle = 0.15f;
-  veyl.veylEffect = &VeylBurst(rt, f);
-  // The lightning of the burst, drawn ahead and behind.
-  aura.Show("EbrimVeyl", art::SweepLook::kSkarn, kBurstReach);
-  art::SweepAuraArt& behind = SweepAura(rt, f, "VeylAuraBehind");
-  behind.transform().SetLocalRotation(Rotation::Euler(0, 180, 0));
-  behind.Show("EbrimVeyl", art::SweepLook::kSkarn, kBurstReach);
+  veyl.veylEffect = &LightningBurst(rt, f, "EbrimVeylBurst", "EbrimVeyl", kBurstReach, kBurstLength);
 }
 
 }  // namespace

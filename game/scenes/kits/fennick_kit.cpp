@@ -11,14 +11,11 @@
 #include "game/art/fighter_rig.h"
 #include "game/art/fire_bomb_art.h"
 #include "game/art/ground_blast_art.h"
-#include "game/art/slow_time_aura_art.h"
 #include "game/art/summon_icons.h"
 #include "game/art/sweep_icons.h"
 #include "game/art/technique_icons.h"
 #include "game/fighter/counter_script.h"
 #include "game/kits/fennick_attack_control.h"
-#include "game/kits/fennick_effect.h"
-#include "game/kits/fennick_open_gate_effect.h"
 #include "game/kits/fennick_skill.h"
 #include "game/kits/fennick_skill2.h"
 #include "game/kits/fennick_skill3.h"
@@ -132,19 +129,6 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   SweepAura(rt, f, "OpenGateAura").Show("FennickGate", art::SweepLook::kComboAura, 1);
 }
 
-// The gate's glow round the fighter for as long as the stance holds, over the street and figures.
-GameObject& GateAura(Runtime& rt, GameObject& f) {
-  GameObject& aura = rt.CreateObject("FennickGateAura", &f.transform());
-  AnimatorController c;
-  art::AddSlowTimeAuraStates(c);
-  aura.AddComponent<Animator>(std::move(c).Share());
-  aura.AddComponent<art::SlowTimeAuraArt>();
-  aura.AddComponent<FennickEffect>();
-  aura.AddComponent<FennickOpenGateEffect>();
-  aura.SetActive(false);
-  return aura;
-}
-
 // The stance's countdown under the score, with the gate's glow on the fighter while it counts.
 void BuildInterface(Runtime& rt, GameObject& f, Transform& root) {
   auto* gate = f.GetComponent<FennickSkill>();
@@ -152,7 +136,7 @@ void BuildInterface(Runtime& rt, GameObject& f, Transform& root) {
   CounterScript& count = CountdownDisplay(rt, root, "GateCountdown",
                                           art::SummonIcon(art::SummonGlyph::kGate), kGateCountFrom);
   count.fennickSkill = Ref<Behaviour>(gate);
-  count.effect = &GateAura(rt, f);
+  count.effect = &StanceAura(rt, f, "FennickGateAura");
   gate->counter = &count.gameObject();
 }
 

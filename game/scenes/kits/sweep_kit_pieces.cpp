@@ -6,6 +6,7 @@
 #include "game/art/ground_blast_art.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/skills/one_time_effect.h"
+#include "game/skills/skill_object_one_piece.h"
 
 namespace dash::game {
 
@@ -27,6 +28,26 @@ void AddPloughingChargeState(AnimatorController& c, const std::string& state, bo
       .Event(0.85f, "SetNormal");
   if (buttonSwitches) s.Event(0.95f, "ActiveSkillButton");
   s.Event(1.0f, "FinishSkillAttack1");
+}
+
+GameObject& LightningBurst(Runtime& rt, GameObject& fighter, const std::string& name,
+                           const std::string& state, float reach, float seconds) {
+  GameObject& burst = rt.CreateObject(name, &fighter.transform());
+  AnimatorController c;
+  c.State("Burst", seconds);
+  EventAtEnd(c, "Burst", "Hide");
+  burst.AddComponent<Animator>(std::move(c).Share());
+  burst.AddComponent<OneTimeEffect>();
+  auto& line = burst.AddComponent<SkillObjectOnePiece>();
+  line.rayOrighinal = &KitAnchor(rt, burst, name + "Start", {-reach, 1.0f, 0});
+  line.rayLength = 2 * reach;
+  line.isAttacking = true;
+  burst.SetActive(false);
+  SweepAura(rt, fighter, name + "Ahead").Show(state, art::SweepLook::kSkarn, reach);
+  art::SweepAuraArt& behind = SweepAura(rt, fighter, name + "Behind");
+  behind.transform().SetLocalRotation(Rotation::Euler(0, 180, 0));
+  behind.Show(state, art::SweepLook::kSkarn, reach);
+  return burst;
 }
 
 GameObject& GroundCloud(Runtime& rt, const std::string& name, float scale) {

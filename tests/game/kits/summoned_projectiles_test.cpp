@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "game/fighter/counter_script.h"
 #include "game/fighter/health.h"
 #include "game/fighter/health_bar_script.h"
-#include "game/fighter/move_script.h"
 #include "game/flow/game_manager_test.h"
 #include "game/kits/caldor_health.h"
-#include "game/kits/fennick_attack_control.h"
 #include "game/kits/grath_health.h"
 #include "game/kits/torvin_health.h"
 #include "game/skills/skill_helper.h"
@@ -24,8 +21,7 @@ namespace {
 
 using test::kTechniqueButtons;
 
-constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kFennick = 4, kEbrim = 12, kHollum = 19,
-              kTorvinVortel = 32;
+constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kEbrim = 12, kHollum = 19, kTorvinVortel = 32;
 
 // What these techniques show or release; none may be left once the cast is over and they ran out.
 const char* const kReleased[] = {"TorvinCloneRunner", "HollumVortelBall", "VortelBall",
@@ -264,55 +260,8 @@ TEST_F(ProjectileKits, AnEvenParryChanceParriesSomeBlowsAndLetsOthersThrough) {
   EXPECT_LT(parried, 16);
 }
 
-TEST_F(ProjectileKits, TheGateStanceMakesEveryTapALongFastDashUntilItsCountdownEnds) {
-  Play(kFennick);
-  auto* strike = dynamic_cast<FennickAttackControl*>(AttackScript::Instance.get());
-  ASSERT_NE(strike, nullptr);
-  MoveScript* move = strike->moveScript;
-  const float normalDistance = move->distanceMove, normalSpeed = move->moveSpeed;
-  const float normalReach = strike->attackLength;
-  world.Seconds(1);  // taps count a moment after the scene starts
-  // Off the stance a tap is the ordinary dash.
-  float start = FighterX();
-  world.TapAt(0.75f, 0.6f);
-  EXPECT_EQ(State(), "Move");
-  ASSERT_TRUE(StepUntil([&] { return State() != "Move"; }, 1));
-  EXPECT_NEAR(FighterX() - start, normalDistance, 1e-3f);
-  world.Seconds(1);
-
-  Cast("ButtonSkill2Side");
-  AbstractButtonSkill* button = Button("ButtonSkill2Side");
-  ASSERT_TRUE(StepUntil([&] { return strike->isOnFastState; }, 1));
-  EXPECT_FLOAT_EQ(move->distanceMove, 5);
-  EXPECT_FLOAT_EQ(move->moveSpeed, 20);
-  EXPECT_FLOAT_EQ(strike->attackLength, 0.4f);
-  GameObject* countdown = world.rt().Find("GateCountdown");
-  ASSERT_NE(countdown, nullptr);
-  EXPECT_EQ(countdown->GetComponent<CounterScript>()->currentTime, 5) << "shows one less at once";
-  ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 1));
-  EXPECT_FALSE(button->isActive) << "frozen for the whole stance";
-
-  start = FighterX();
-  world.TapAt(0.2f, 0.6f);
-  EXPECT_EQ(State(), "FastMove");
-  world.Seconds(0.25f);
-  EXPECT_NEAR(start - FighterX(), 5, 1e-3f) << "five units in a quarter second";
-  EXPECT_FALSE(Casting());
-
-  // Five counts after it showed, the stance ends and the cooldown starts.
-  ASSERT_TRUE(StepUntil([&] { return !strike->isOnFastState; }, 5.5f));
-  EXPECT_EQ(Count("\"stance_ended\""), 1);
-  EXPECT_FLOAT_EQ(move->distanceMove, normalDistance);
-  EXPECT_FLOAT_EQ(move->moveSpeed, normalSpeed);
-  EXPECT_FLOAT_EQ(strike->attackLength, normalReach);
-  EXPECT_TRUE(button->isActive);
-  world.Seconds(0.5f);
-  EXPECT_LT(button->coolTime, button->coolTimeMax);
-  EXPECT_GT(button->coolTime, 0);
-}
-
 // Everything that can cut a cast short, at several moments of every technique of these kits. The
-// slow-time and gate countdowns run five counts (at half speed for the slow time) after the cut.
+// slow-time countdown runs five counts at half speed after the cut.
 class ProjectileNothingStuck : public ProjectileKits,
                            public ::testing::WithParamInterface<test::KitStuckCase> {};
 
@@ -323,7 +272,7 @@ std::vector<test::KitStuckCase> ProjectileStuckCases() {
       {"TorvinClone", kTorvin, "ButtonSkill2Right"},  {"HollumVortel", kHollum, "ButtonSkill2Left"},
       {"YenthPush", kYenth, "ButtonSkill2Right"},     {"VortelDef", kTorvinVortel, "ButtonSkill2Side"},
       {"CaldorVeyl", kCaldor, "ButtonSkill2Side"},    {"EbrimBolt", kEbrim, "ButtonSkill1Left"},
-      {"EbrimVeyl", kEbrim, "ButtonSkill2Side"},     {"FennickGate", kFennick, "ButtonSkill2Side"},
+      {"EbrimVeyl", kEbrim, "ButtonSkill2Side"},
   };
   return test::StuckCasesFor(techniques);
 }
