@@ -12,9 +12,13 @@ namespace dash::game::art {
 namespace {
 
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
-constexpr Color kDeep = Color::Hex(0x2F7DFF);
-constexpr Color kCyan = Color::Hex(0x7FE9FF);
-constexpr Color kPale = Color::Hex(0xE6FDFF);
+// The beam's glow, body and pale tint: the cold blue beam, and the white-hot blast it turns into.
+struct Inks {
+  Color deep, body, pale;
+  float thickness;  // times kThickness
+};
+constexpr Inks kBeamInks{Color::Hex(0x2F7DFF), Color::Hex(0x7FE9FF), Color::Hex(0xE6FDFF), 1};
+constexpr Inks kBlastInks{Color::Hex(0xFF6A1F), Color::Hex(0xFFC35A), Color::Hex(0xFFF4D6), 1.8f};
 constexpr float kLengthStep = 0.05f;  // beams within this share a picture
 
 std::shared_ptr<PoseMeshCache> SharedCache() {
@@ -29,23 +33,24 @@ void Band(MeshBuilder& b, float x0, float x1, float half, Color mid, Color edge)
   b.RectangleGradient(x0, -half, x1 - x0, half, edge, edge, mid, mid);
 }
 
-Mesh BeamMesh(float len, int frame, float u) {
+Mesh BeamMesh(float len, int frame, float u, const Inks& inks) {
+  const Color deep = inks.deep, body = inks.body, pale = inks.pale;
   MeshBuilder b;
   b.SetDetailScale(110);
-  const float half = EnergyBeamArt::kThickness / 2;
+  const float half = EnergyBeamArt::kThickness * inks.thickness / 2;
   const float pulse =
       1 + 0.08f * std::sin(kTau * u * 2) + 0.04f * (EffectPainter::Noise(frame) - 0.5f);
   if (len > 0.02f) {
     // Glow, body, then the white-hot core.
-    Band(b, 0, len, half * 1.5f * pulse, kDeep.WithAlpha(0.45f), kDeep.WithAlpha(0));
-    Band(b, 0, len, half * 0.82f * pulse, kCyan.WithAlpha(0.95f), kCyan.WithAlpha(0.35f));
-    Band(b, 0, len, half * 0.36f * pulse, Color::White(), kPale.WithAlpha(0.9f));
+    Band(b, 0, len, half * 1.5f * pulse, deep.WithAlpha(0.45f), deep.WithAlpha(0));
+    Band(b, 0, len, half * 0.82f * pulse, body.WithAlpha(0.95f), body.WithAlpha(0.35f));
+    Band(b, 0, len, half * 0.36f * pulse, Color::White(), pale.WithAlpha(0.9f));
     // Rings of energy flowing out along the beam.
     const int rings = std::max(1, static_cast<int>(len / 1.6f));
     for (int i = 0; i < rings; ++i) {
       float x = len * EffectPainter::Fract(u + static_cast<float>(i) / static_cast<float>(rings));
       float a = std::min(1.0f, (len - x) / 0.6f);
-      b.SetColor(kPale.WithAlpha(0.55f * a));
+      b.SetColor(pale.WithAlpha(0.55f * a));
       b.Push();
       b.Translate(x, 0);
       b.Scale(0.28f, 1);
@@ -59,7 +64,7 @@ Mesh BeamMesh(float len, int frame, float u) {
       float amplitude = half * (0.75f + 0.35f * static_cast<float>(i));
       EffectPainter::Lightning(b, {0.1f, 0}, {len, 0}, amplitude, kinks, seed,
                                i == 0 ? 0.05f : 0.032f,
-                               (i == 0 ? Color::White() : kPale).WithAlpha(i == 0 ? 0.95f : 0.75f));
+                               (i == 0 ? Color::White() : pale).WithAlpha(i == 0 ? 0.95f : 0.75f));
     }
     // Sparks spat off the sides.
     const int sparks = std::max(2, static_cast<int>(len / 1.2f));
@@ -68,10 +73,10 @@ Mesh BeamMesh(float len, int frame, float u) {
       float side = EffectPainter::Noise(frame, i + 50) < 0.5f ? -1.0f : 1.0f;
       Vec2 from{x, side * half * 0.7f};
       Vec2 to = from + Vec2{0.18f + 0.2f * EffectPainter::Noise(frame, i + 90), side * 0.22f};
-      EffectPainter::Streak(b, from, to, 0.05f, kPale.WithAlpha(0.9f), kCyan.WithAlpha(0));
+      EffectPainter::Streak(b, from, to, 0.05f, pale.WithAlpha(0.9f), body.WithAlpha(0));
     }
     // The burning tip.
-    EffectPainter::Glow(b, {len, 0}, half * 1.7f * pulse, kCyan.WithAlpha(0.8f));
+    EffectPainter::Glow(b, {len, 0}, half * 1.7f * pulse, body.WithAlpha(0.8f));
     b.SetColor(Color::White().WithAlpha(0.95f));
     b.Ellipse({len, 0}, half * 0.5f, half * 0.5f * pulse);
     for (int i = 0; i < 3; ++i) {
@@ -79,14 +84,14 @@ Mesh BeamMesh(float len, int frame, float u) {
       Vec2 d{std::cos(a), std::sin(a)};
       float reach = 0.25f + 0.25f * EffectPainter::Noise(frame, i + 200);
       EffectPainter::Streak(b, Vec2{len, 0} + d * 0.1f, Vec2{len, 0} + d * (0.1f + reach), 0.07f,
-                            Color::White().WithAlpha(0.9f), kCyan.WithAlpha(0));
+                            Color::White().WithAlpha(0.9f), body.WithAlpha(0));
     }
   }
   // The flare where the beam leaves the hands.
-  EffectPainter::Glow(b, {0, 0}, half * 2 * pulse, kCyan.WithAlpha(0.85f));
+  EffectPainter::Glow(b, {0, 0}, half * 2 * pulse, body.WithAlpha(0.85f));
   b.SetColor(Color::White());
   b.Circle({0, 0}, half * 0.62f * pulse);
-  b.SetColor(kPale.WithAlpha(0.9f));
+  b.SetColor(pale.WithAlpha(0.9f));
   b.Star({0, 0}, 4, half * 1.7f * pulse, half * 0.22f, 45 + 90 * u);
   return b.Build();
 }
@@ -95,25 +100,30 @@ Mesh BeamMesh(float len, int frame, float u) {
 
 EnergyBeamArt::EnergyBeamArt() : TechniqueArt(SharedCache()) {}
 
-int EnergyBeamArt::LookFor(std::string_view state) const { return state == "Beam" ? 0 : -1; }
+int EnergyBeamArt::LookFor(std::string_view state) const {
+  if (state == "Beam") return 0;
+  return state == "BeamBlast" ? 1 : -1;
+}
 
 float EnergyBeamArt::DefaultLength(int) const { return kBeamLength; }
 bool EnergyBeamArt::DefaultLoops(int) const { return true; }
 
 bool EnergyBeamArt::Bounds(WorldBounds& out) const {
   const float len = std::isfinite(length) ? std::clamp(length, 0.0f, kMaxLength) : 0;
-  const float reach = kThickness * 1.1f;
+  const float reach = kThickness * kBlastInks.thickness * 1.1f;
   out = LocalBoxToWorld({-reach, -reach}, {len + reach + 0.3f, reach});
   return true;
 }
 
 void EnergyBeamArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
   float full = std::isfinite(length) ? std::clamp(length, 0.0f, kMaxLength) : 0;
-  float drawn = full * std::min(1.0f, m.stateTime / kGrowSeconds);
+  // The blast is the grown beam flaring up: it starts at full length.
+  float drawn = m.look == 1 ? full : full * std::min(1.0f, m.stateTime / kGrowSeconds);
   auto steps = static_cast<std::uint32_t>(std::lround(drawn / kLengthStep));
   const float len = static_cast<float>(steps) * kLengthStep;
-  DrawLocal(ctx, Cached(Key(0, m.frames, m.frame, steps),
-                        [&] { return BeamMesh(len, m.frame, m.sampledU()); }));
+  const Inks& inks = m.look == 1 ? kBlastInks : kBeamInks;
+  DrawLocal(ctx, Cached(Key(m.look, m.frames, m.frame, steps),
+                        [&] { return BeamMesh(len, m.frame, m.sampledU(), inks); }));
 }
 
 void AddBeamStates(AnimatorController& c) {

@@ -7,7 +7,8 @@ namespace dash::game::art {
 
 // A bright crackling energy beam from the object's origin along +x, `length` units long and
 // about 0.5 thick, with a flare at the origin and a burning tip. When the state starts the beam
-// shoots out to its full length over kGrowSeconds. State "Beam" (loop).
+// shoots out to its full length over kGrowSeconds. State "Beam" (loop); "BeamBlast" draws the same
+// beam at full length as a thicker white-hot orange blast.
 class EnergyBeamArt : public TechniqueArt {
  public:
   static constexpr float kBeamLength = 0.24f;  // one pass of the crackle

@@ -66,7 +66,7 @@ static constexpr Row kRows[] = {
     {28, "", BaseKit},                                             // Tessik
     {29, "", DASH_KIT(TeleportStrikeKit)},                         // Gavrel
     {30, "", BaseKit},                                             // Rovane rivok
-    {31, "", BaseKit},                                             // Elkin
+    {31, "", DASH_KIT(ElkinKit)},                                  // Elkin
     {32, "", DASH_KIT(VortelDashKit)},                             // Torvin
     // The pick opens a choice of Caldor's two technique variants, so it is called Caldor here.
     {33, "Caldor", DASH_KIT(TenrixCaldorKit), {}, 0.8f, 1.8f, 4, DASH_KIT(SkarnCaldorKit)},

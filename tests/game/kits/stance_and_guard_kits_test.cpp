@@ -19,12 +19,12 @@
 namespace dash::game {
 namespace {
 
-constexpr int kFennick = 4, kTenrixCaldor = 33;
+constexpr int kFennick = 4, kElkin = 31, kTenrixCaldor = 33;
 // Play(id) loads scene id + 1: this is the second variant scene of the same pick.
 constexpr int kSkarnCaldor = kSkarnCaldorScene - 1;
 
 // What these techniques show; none may be left once their time is up.
-const char* const kShown[] = {"FennickGateAura", "TenrixEye", "SkarnLightning"};
+const char* const kShown[] = {"FennickGateAura", "TenrixEye", "SkarnLightning", "ElkinVeylBeam"};
 
 class StanceAndGuardKits : public test::KitSceneTest {
  protected:
@@ -123,8 +123,40 @@ TEST_P(GuardKills, KillWhatTheyCatchLeaveTheRestAndHandEverythingBackOnCooldown)
 INSTANTIATE_TEST_SUITE_P(
     Kits, GuardKills,
     ::testing::Values(test::KitKillCase{"SkarnGuardBothSides", kSkarnCaldor, "ButtonSkill2Side",
-                                        "SkarnDefend", {-2, -1, 1.2f, 2}, {-3.5f, 3.5f}}),
+                                        "SkarnDefend", {-2, -1, 1.2f, 2}, {-3.5f, 3.5f}},
+                      test::KitKillCase{"ElkinBeamAhead", kElkin, "ButtonSkill2Side",
+                                        "ElkinVeylScript", {1.2f, 3, 5.5f}, {-2, 7.5f}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(StanceAndGuardKits, TheBeamFreezesWhatItMeetsThenKillsItAllAtTheFlare) {
+  Play(kElkin);
+  world.Seconds(1);  // taps count a moment after the scene starts
+  world.TapAt(0.25f, 0.6f);
+  world.Seconds(1);
+  ASSERT_EQ(Facing(), "left");
+  const Ref<AbstractEnemy> near = Target(-1.5f), far = Target(-4.5f), behind = Target(2);
+  Cast("ButtonSkill2Side");
+  world.Seconds(0.4f);
+  EXPECT_TRUE(near->isStun);
+  EXPECT_TRUE(far->isStun);
+  EXPECT_FALSE(behind->isStun);
+  EXPECT_FALSE(Killed(near)) << "frozen, not yet dead";
+  EXPECT_EQ(Count("\"technique_stun\""), 2) << "once for each hold";
+  // One that walks into the line while it freezes is held there too, and dies with the rest.
+  const Ref<AbstractEnemy> late = Target(-3);
+  world.Seconds(0.2f);
+  EXPECT_TRUE(late->isStun);
+  EXPECT_TRUE(Casting());
+  ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 2));
+  EXPECT_TRUE(Killed(near));
+  EXPECT_TRUE(Killed(far));
+  EXPECT_TRUE(Killed(late));
+  EXPECT_FALSE(Killed(behind));
+  EXPECT_EQ(Count("\"how\":\"ElkinVeylScript\""), 3);
+  EXPECT_EQ(Plays("elkinVeylEffect"), 1);
+  EXPECT_EQ(Plays("skill"), 1) << "the flare";
+  EXPECT_FALSE(AnyShown(kShown));
+}
 
 TEST_F(StanceAndGuardKits, TheCaldorPickPlaysTwoVariantsThatBothParry) {
   const FighterDescription* pick = nullptr;
@@ -167,6 +199,7 @@ std::vector<test::KitStuckCase> StanceAndGuardStuckCases() {
       {"FennickGate", kFennick, "ButtonSkill2Side"},
       {"TenrixStance", kTenrixCaldor, "ButtonSkill2Side"},
       {"SkarnGuard", kSkarnCaldor, "ButtonSkill2Side"},
+      {"ElkinBeam", kElkin, "ButtonSkill2Side"},
   };
   return test::StuckCasesFor(techniques);
 }
