@@ -70,7 +70,7 @@ static constexpr Row kRows[] = {
     {32, "", DASH_KIT(VortelDashKit)},                             // Torvin
     // The pick opens a choice of Caldor's two technique variants, so it is called Caldor here.
     {33, "Caldor", DASH_KIT(TenrixCaldorKit), {}, 0.8f, 1.8f, 4, DASH_KIT(SkarnCaldorKit)},
-    {34, "", BaseKit, {}, 0.95f, 2.0f, 3},                         // Gorvash
+    {34, "", DASH_KIT(GorvashKit), {}, 0.95f, 2.0f, 3},           // Gorvash
     {35, "Silme", DASH_KIT(IceMirrorKit), {9, 6, 14, 10}, 0.75f, 1.75f},
     {36, "Tolk", DASH_KIT(TolkKit), {6, 12, 14, 10}},
     {37, "Pyra", DASH_KIT(PaperCentreKit), {10, 9, 14, 10}, 0.75f, 1.75f},

@@ -13,18 +13,21 @@
 #include "game/kits/caldor_health.h"
 #include "game/kits/fennick_attack_control.h"
 #include "game/kits/fennick_skill.h"
+#include "game/kits/gorvash_hit.h"
+#include "game/kits/gorvash_skill.h"
 #include "game/scenes/fighter_catalogue.h"
 #include "tests/support/kit_scene.h"
 
 namespace dash::game {
 namespace {
 
-constexpr int kFennick = 4, kElkin = 31, kTenrixCaldor = 33;
+constexpr int kFennick = 4, kElkin = 31, kTenrixCaldor = 33, kGorvash = 34;
 // Play(id) loads scene id + 1: this is the second variant scene of the same pick.
 constexpr int kSkarnCaldor = kSkarnCaldorScene - 1;
 
 // What these techniques show; none may be left once their time is up.
-const char* const kShown[] = {"FennickGateAura", "TenrixEye", "SkarnLightning", "ElkinVeylBeam"};
+const char* const kShown[] = {"FennickGateAura", "TenrixEye", "SkarnLightning", "ElkinVeylBeam",
+                              "GorvashGuardian", "GorvashStrikeBox"};
 
 class StanceAndGuardKits : public test::KitSceneTest {
  protected:
@@ -125,7 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(test::KitKillCase{"SkarnGuardBothSides", kSkarnCaldor, "ButtonSkill2Side",
                                         "SkarnDefend", {-2, -1, 1.2f, 2}, {-3.5f, 3.5f}},
                       test::KitKillCase{"ElkinBeamAhead", kElkin, "ButtonSkill2Side",
-                                        "ElkinVeylScript", {1.2f, 3, 5.5f}, {-2, 7.5f}}),
+                                        "ElkinVeylScript", {1.2f, 3, 5.5f}, {-2, 7.5f}},
+                      test::KitKillCase{"GuardianRight", kGorvash, "ButtonSkill1Right",
+                                        "GorvashSkill", {1, 2.5f}, {-1.5f, 4.5f}},
+                      test::KitKillCase{"GuardianLeft", kGorvash, "ButtonSkill1Left",
+                                        "GorvashSkill", {-2}, {2}},
+                      test::KitKillCase{"GuardianStrikeRight", kGorvash, "ButtonSkill2Right",
+                                        "GorvashHit", {0.9f, 2}, {-1.2f, 3.5f}},
+                      test::KitKillCase{"GuardianStrikeLeft", kGorvash, "ButtonSkill2Left",
+                                        "GorvashHit", {-1.5f}, {1.5f}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StanceAndGuardKits, TheBeamFreezesWhatItMeetsThenKillsItAllAtTheFlare) {
@@ -156,6 +167,30 @@ TEST_F(StanceAndGuardKits, TheBeamFreezesWhatItMeetsThenKillsItAllAtTheFlare) {
   EXPECT_EQ(Plays("elkinVeylEffect"), 1);
   EXPECT_EQ(Plays("skill"), 1) << "the flare";
   EXPECT_FALSE(AnyShown(kShown));
+}
+
+TEST_F(StanceAndGuardKits, TheGuardiansStrikeKeepsBlowsOffAndAFallenFightersGuardianFinishesNothing) {
+  Play(kGorvash);
+  const float health = HealthLeft();
+  Cast("ButtonSkill2Right");
+  GameObject* box = AttackScript::Instance->GetComponent<GorvashHit>()->gorvashHitBoxCollider;
+  ASSERT_TRUE(StepUntil([&] { return box->activeSelf(); }, 1));
+  Health::Instance->Dying("left");
+  EXPECT_FLOAT_EQ(HealthLeft(), health) << "out of reach while the fist is out";
+  ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 2));
+  EXPECT_TRUE(Health::Instance->canGetHit);
+  Health::Instance->Dying("left");
+  EXPECT_FLOAT_EQ(HealthLeft(), health - 1);
+
+  // The fighter falls while the guardian stands: its end leaves the cast alone.
+  Play(kGorvash);
+  Cast("ButtonSkill1Right");
+  GameObject* guardian = AttackScript::Instance->GetComponent<GorvashSkill>()->gorvash;
+  ASSERT_TRUE(StepUntil([&] { return guardian->activeSelf(); }, 1));
+  HealthBarScript::instance->current_Health = 1;
+  Health::Instance->Dying("left");
+  ASSERT_TRUE(StepUntil([&] { return !guardian->activeSelf(); }, 3));
+  EXPECT_EQ(Count("\"technique_finished\""), 0);
 }
 
 TEST_F(StanceAndGuardKits, TheCaldorPickPlaysTwoVariantsThatBothParry) {
@@ -200,6 +235,8 @@ std::vector<test::KitStuckCase> StanceAndGuardStuckCases() {
       {"TenrixStance", kTenrixCaldor, "ButtonSkill2Side"},
       {"SkarnGuard", kSkarnCaldor, "ButtonSkill2Side"},
       {"ElkinBeam", kElkin, "ButtonSkill2Side"},
+      {"Guardian", kGorvash, "ButtonSkill1Right"},
+      {"GuardianStrike", kGorvash, "ButtonSkill2Left"},
   };
   return test::StuckCasesFor(techniques);
 }
