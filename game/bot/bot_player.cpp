@@ -7,6 +7,7 @@
 
 #include "engine/ads/local_ad_service.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -39,8 +40,11 @@ constexpr float kEnemyHalfWidth = 0.35f;
 constexpr float kTechniqueReach = 6.5f;
 constexpr float kTwoSideReach = 3.2f;
 constexpr float kKunaiReach = 9;
-// A frame's walk below this is standing still.
+// A frame's walk below this is standing still; above the longest one it is a jump.
 constexpr float kStandingStill = 0.004f;
+constexpr float kLongestStep = 0.5f;
+// What a dash toward an enemy walking away must have to spare to still reach it.
+constexpr float kChaseMargin = 0.3f;
 
 // The enemies on each side of the fighter within `reach`, and the nearest distance on each side.
 struct Street {
@@ -63,14 +67,17 @@ Street Look(Runtime& runtime, float fighterX, float reach) {
   return s;
 }
 
-// Seen a frame ago and now farther from the fighter than the walk alone explains by chance.
-bool WalksAway(GameObject& enemy, float fighterX,
-               const std::unordered_map<uint64_t, float>& lastX) {
+// How fast (units per second) the enemy walks away from the fighter: 0 if it comes nearer, stands,
+// or was not seen a frame ago.
+float SpeedAway(GameObject& enemy, float fighterX, const std::unordered_map<uint64_t, float>& lastX) {
   auto was = lastX.find(enemy.id());
-  if (was == lastX.end()) return false;
+  const float dt = Time::deltaTime();
+  if (was == lastX.end() || dt <= 0) return 0;
   const float x = enemy.transform().position().x;
   const float step = x - was->second;
-  return std::abs(step) > kStandingStill && (step > 0) == (x > fighterX);
+  // A jump (a teleport, a wrap-around) is no walk.
+  if (std::abs(step) < kStandingStill || std::abs(step) > kLongestStep) return 0;
+  return (step > 0) == (x > fighterX) ? std::abs(step) / dt : 0;
 }
 
 int FieldInt(const std::string& line, const char* key) {
@@ -252,14 +259,26 @@ void BotPlayer::Think(Runtime& runtime) {
 
   float fighterX = attack->transform().position().x;
   float reach = DetectorCollision::widthBound + attack->attackLength + kEnemyHalfWidth;
-  if (attack->moveScript) reach += attack->moveScript->distanceMove;
+  float dashSeconds = 0;
+  if (attack->moveScript) {
+    reach += attack->moveScript->distanceMove;
+    if (attack->moveScript->moveSpeed > 0) {
+      dashSeconds = attack->moveScript->distanceMove / attack->moveScript->moveSpeed;
+    }
+  }
   GameObject* nearest = nullptr;
   float best = 1e9f;
   for (GameObject* e : runtime.FindGameObjectsWithTag("Enemy")) {
-    // One that got past the fighter walks on to the wrap-around point and comes back in from its
-    // side; chasing it, each dash falls short by what it walked meanwhile, and the chase never ends.
-    if (WalksAway(*e, fighterX, previousX)) continue;
     float d = std::abs(e->transform().position().x - fighterX);
+    // One walking away gains ground while the dash runs: a dash that only just reached it when it
+    // stood falls short and misses, the next one too, and the chase never ends. Taps for it wait
+    // until the dash reaches it with room to spare; farther off it walks on to the wrap-around point
+    // and comes back in from its side.
+    if (const float away = SpeedAway(*e, fighterX, previousX); away > 0 && dashSeconds > 0 &&
+                                                                d > reach - away * dashSeconds -
+                                                                        kChaseMargin) {
+      continue;
+    }
     if (d < best) {
       best = d;
       nearest = e;
