@@ -98,13 +98,17 @@ void StoneShard(MeshBuilder& b, const K& k) {
   b.Triangle({0.02f, 0.02f}, {0.46f, 0.06f}, {0.06f, -0.22f});
 }
 
-void Shell(MeshBuilder& b, const K& k) {
-  b.SetColor(k.main);
-  b.Arc({0, -0.2f}, 0.3f, 0.42f, 0, 180);
+void AmberRing(MeshBuilder& b, const K& k) {
   b.SetColor(k.accent);
-  b.Arc({0, -0.2f}, 0.16f, 0.26f, 0, 180);
+  for (int i = -1; i <= 1; ++i) {
+    const float y = 0.14f * static_cast<float>(i);
+    b.Capsule({-0.5f, y}, {-0.3f, y * 0.5f}, 0.03f, 6);
+    b.Capsule({0.3f, y * 0.5f}, {0.5f, y}, 0.03f, 6);
+  }
+  b.SetColor(k.main);
+  b.Ring({0, 0}, 0.16f, 0.26f, 28);
   b.SetColor(k.spark);
-  b.Circle({0, -0.2f}, 0.08f, 12);
+  b.Circle({0, 0}, 0.09f, 14);
 }
 
 }  // namespace
@@ -117,7 +121,7 @@ Sprite GuardIcon(GuardGlyph glyph) {
       MakeTechniqueGlyph(Guardian, Color::Hex(0xC8D8B0), Color::Hex(0xFFE070)),
       MakeTechniqueGlyph(GuardianStrike, Color::Hex(0xC8D8B0), Color::Hex(0xFFE070)),
       MakeTechniqueGlyph(StoneShard, Color::Hex(0xE8C89A), Color::Hex(0xFFFFFF)),
-      MakeTechniqueGlyph(Shell, Color::Hex(0xE8C89A), Color::Hex(0xFFFFFF)),
+      MakeTechniqueGlyph(AmberRing, Color::Hex(0xE8C89A), Color::Hex(0xFFFFFF)),
   };
   auto i = static_cast<size_t>(glyph);
   return i < icons.size() ? icons[i] : icons[0];

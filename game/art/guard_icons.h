@@ -13,7 +13,7 @@ enum class GuardGlyph {
   kGuardian,        // a tall guardian's helmeted head and shoulders
   kGuardianStrike,  // a great fist striking out of a square of force
   kStoneShard,      // a spinning stone shard with a trail
-  kShell,           // a round shell guard
+  kAmberRing,       // a ring of light with rays out to both sides
   kCount,
 };
 

@@ -63,7 +63,7 @@ static constexpr Row kRows[] = {
     {25, "", DASH_KIT(MurlKit), {8, 9, 14, 10}, 0.9f, 1.9f},       // Murl
     {26, "", DASH_KIT(WaterDragonSumonKit), {6, 9, 14, 10}},      // Grath
     {27, "", BaseKit},                                             // Pernek
-    {28, "", BaseKit},                                             // Tessik
+    {28, "", DASH_KIT(TessikKit)},                                 // Tessik
     {29, "", DASH_KIT(TeleportStrikeKit)},                         // Gavrel
     {30, "", BaseKit},                                             // Rovane rivok
     {31, "", DASH_KIT(ElkinKit)},                                  // Elkin

@@ -75,7 +75,7 @@ void BuildSkarn(Runtime& rt, GameObject& f, const FighterDescription&) {
   guard.nameState = "SkarnDefend";
   guard.delayToReturnIdle = 0.15f;
   auto& helper = f.AddComponent<SkillHelper>();
-  helper.objects = {&LightningBurst(rt, f, "SkarnLightning", "SkarnDefend", kGuardReach,
+  helper.objects = {&BurstBothWays(rt, f, "SkarnLightning", "SkarnDefend", kGuardReach,
                                     kGuardSeconds)};
   helper.transforms = {&f.transform()};
 }

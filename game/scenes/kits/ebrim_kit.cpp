@@ -90,7 +90,7 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   auto& veyl = f.AddComponent<EbrimVeylSkill>();
   veyl.nameState = "EbrimVeyl";
   veyl.delayToReturnIdle = 0.15f;
-  veyl.veylEffect = &LightningBurst(rt, f, "EbrimVeylBurst", "EbrimVeyl", kBurstReach, kBurstLength);
+  veyl.veylEffect = &BurstBothWays(rt, f, "EbrimVeylBurst", "EbrimVeyl", kBurstReach, kBurstLength);
 }
 
 }  // namespace

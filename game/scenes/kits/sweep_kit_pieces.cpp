@@ -30,8 +30,9 @@ void AddPloughingChargeState(AnimatorController& c, const std::string& state, bo
   s.Event(1.0f, "FinishSkillAttack1");
 }
 
-GameObject& LightningBurst(Runtime& rt, GameObject& fighter, const std::string& name,
-                           const std::string& state, float reach, float seconds) {
+GameObject& BurstBothWays(Runtime& rt, GameObject& fighter, const std::string& name,
+                          const std::string& state, float reach, float seconds,
+                          art::SweepLook look) {
   GameObject& burst = rt.CreateObject(name, &fighter.transform());
   AnimatorController c;
   c.State("Burst", seconds);
@@ -43,10 +44,10 @@ GameObject& LightningBurst(Runtime& rt, GameObject& fighter, const std::string& 
   line.rayLength = 2 * reach;
   line.isAttacking = true;
   burst.SetActive(false);
-  SweepAura(rt, fighter, name + "Ahead").Show(state, art::SweepLook::kSkarn, reach);
+  SweepAura(rt, fighter, name + "Ahead").Show(state, look, reach);
   art::SweepAuraArt& behind = SweepAura(rt, fighter, name + "Behind");
   behind.transform().SetLocalRotation(Rotation::Euler(0, 180, 0));
-  behind.Show(state, art::SweepLook::kSkarn, reach);
+  behind.Show(state, look, reach);
   return burst;
 }
 

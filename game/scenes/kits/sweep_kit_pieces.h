@@ -24,11 +24,12 @@ art::SweepAuraArt& SweepAura(Runtime& rt, GameObject& fighter,
 // the charge that holds the second technique's cooldown.
 void AddPloughingChargeState(AnimatorController& c, const std::string& state, bool buttonSwitches);
 
-// A line of lightning across the fighter, `reach` out to each side, that kills what it crosses for
-// `seconds` and then hides itself; hidden until shown. The fighter's `state` draws the lightning
-// ahead and behind.
-GameObject& LightningBurst(Runtime& rt, GameObject& fighter, const std::string& name,
-                           const std::string& state, float reach, float seconds);
+// A killing line across the fighter, `reach` out to each side, that kills what it crosses for
+// `seconds` and then hides itself; hidden until shown. The fighter's `state` draws `look` ahead
+// and behind.
+GameObject& BurstBothWays(Runtime& rt, GameObject& fighter, const std::string& name,
+                          const std::string& state, float reach, float seconds,
+                          art::SweepLook look = art::SweepLook::kSkarn);
 
 // A dust or blast cloud on the street that hides itself when its clip ends: shown at an anchor.
 GameObject& GroundCloud(Runtime& rt, const std::string& name, float scale);

@@ -15,19 +15,21 @@
 #include "game/kits/fennick_skill.h"
 #include "game/kits/gorvash_hit.h"
 #include "game/kits/gorvash_skill.h"
+#include "game/kits/tessik_auto_def_object.h"
+#include "game/kits/tessik_health.h"
 #include "game/scenes/fighter_catalogue.h"
 #include "tests/support/kit_scene.h"
 
 namespace dash::game {
 namespace {
 
-constexpr int kFennick = 4, kElkin = 31, kTenrixCaldor = 33, kGorvash = 34;
+constexpr int kFennick = 4, kTessik = 28, kElkin = 31, kTenrixCaldor = 33, kGorvash = 34;
 // Play(id) loads scene id + 1: this is the second variant scene of the same pick.
 constexpr int kSkarnCaldor = kSkarnCaldorScene - 1;
 
 // What these techniques show; none may be left once their time is up.
 const char* const kShown[] = {"FennickGateAura", "TenrixEye", "SkarnLightning", "ElkinVeylBeam",
-                              "GorvashGuardian", "GorvashStrikeBox"};
+                              "GorvashGuardian", "GorvashStrikeBox", "TessikRingBurst", "FlyingSword"};
 
 class StanceAndGuardKits : public test::KitSceneTest {
  protected:
@@ -136,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                       test::KitKillCase{"GuardianStrikeRight", kGorvash, "ButtonSkill2Right",
                                         "GorvashHit", {0.9f, 2}, {-1.2f, 3.5f}},
                       test::KitKillCase{"GuardianStrikeLeft", kGorvash, "ButtonSkill2Left",
-                                        "GorvashHit", {-1.5f}, {1.5f}}),
+                                        "GorvashHit", {-1.5f}, {1.5f}},
+                      test::KitKillCase{"TessikRingBothSides", kTessik, "ButtonSkill2Side",
+                                        "TessikRing", {-2.2f, -1, 1.2f, 2.4f}, {-3.8f, 3.8f}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StanceAndGuardKits, TheBeamFreezesWhatItMeetsThenKillsItAllAtTheFlare) {
@@ -193,6 +197,49 @@ TEST_F(StanceAndGuardKits, TheGuardiansStrikeKeepsBlowsOffAndAFallenFightersGuar
   EXPECT_EQ(Count("\"technique_finished\""), 0);
 }
 
+TEST_F(StanceAndGuardKits, TessiksDomeTakesTheBlowsWhileItShowsAndNoneWhileItRecharges) {
+  Play(kTessik);
+  auto* tessik = dynamic_cast<TessikHealth*>(Health::Instance.get());
+  ASSERT_NE(tessik, nullptr);
+  TessikAutoDefObject* dome = tessik->autoDefObject;
+  ASSERT_NE(dome, nullptr);
+  ASSERT_TRUE(dome->canDef);
+  const float health = HealthLeft();
+  tessik->Dying("right");
+  tessik->Dying("left");  // while it shows
+  EXPECT_FLOAT_EQ(HealthLeft(), health);
+  EXPECT_EQ(Count("\"defence\""), 2);
+  EXPECT_EQ(dome->GetComponent<Animator>()->CurrentState(), "TessikDef");
+  EXPECT_TRUE(Free()) << "the dome holds nothing of the fighter's";
+  ASSERT_TRUE(StepUntil([&] { return !dome->canDef; }, 1));
+  // Recharging: blows land.
+  tessik->Dying("right");
+  EXPECT_FLOAT_EQ(HealthLeft(), health - 1);
+  world.Seconds(dome->DELAY - 1.5f);
+  EXPECT_FALSE(dome->canDef);
+  ASSERT_TRUE(StepUntil([&] { return dome->canDef; }, 2));
+  EXPECT_EQ(Count("\"defence_ready\""), 1);
+  tessik->Dying("right");
+  EXPECT_FLOAT_EQ(HealthLeft(), health - 1);
+  // The forms with a push or with no side are not guarded.
+  world.Seconds(1);
+  tessik->Dying("left", 200, 100);
+  EXPECT_FLOAT_EQ(HealthLeft(), health - 2);
+}
+
+TEST_F(StanceAndGuardKits, TessiksSwordFliesThroughTheEnemiesOnItsSide) {
+  Play(kTessik);
+  const Ref<AbstractEnemy> a = Target(2), b = Target(4.5f), behind = Target(-2);
+  Cast("ButtonSkill1Right");
+  ASSERT_TRUE(StepUntil([&] { return !Casting(); }, 1));
+  EXPECT_TRUE(Free()) << "the sword flies on by itself";
+  world.Seconds(1.5f);
+  EXPECT_TRUE(Killed(a));
+  EXPECT_TRUE(Killed(b));
+  EXPECT_FALSE(Killed(behind));
+  EXPECT_EQ(Count("\"technique\":\"SwordSkill\""), 2) << "the generic caster names the cast";
+}
+
 TEST_F(StanceAndGuardKits, TheCaldorPickPlaysTwoVariantsThatBothParry) {
   const FighterDescription* pick = nullptr;
   int variants = 0;
@@ -237,6 +284,8 @@ std::vector<test::KitStuckCase> StanceAndGuardStuckCases() {
       {"ElkinBeam", kElkin, "ButtonSkill2Side"},
       {"Guardian", kGorvash, "ButtonSkill1Right"},
       {"GuardianStrike", kGorvash, "ButtonSkill2Left"},
+      {"TessikSword", kTessik, "ButtonSkill1Left"},
+      {"TessikRing", kTessik, "ButtonSkill2Side"},
   };
   return test::StuckCasesFor(techniques);
 }
