@@ -103,8 +103,8 @@ Mesh GuardianMesh(float u) {
       const float a = kPi * (0.1f + 0.8f * static_cast<float>(i) / 5);
       const Vec2 d{std::cos(a), std::sin(a)};
       EffectPainter::Streak(b, Vec2{2.2f, 0.1f} + d * (0.2f + 0.5f * f),
-                            Vec2{2.2f, 0.1f} + d * (0.6f + 0.9f * f), 0.07f,
-                            kGold.WithAlpha(1 - f), kJade.WithAlpha(0));
+                            Vec2{2.2f, 0.1f} + d * (0.6f + 0.9f * f), 0.07f, kGold.WithAlpha(1 - f),
+                            kJade.WithAlpha(0));
     }
   }
   return b.Build();

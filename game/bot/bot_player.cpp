@@ -69,7 +69,8 @@ Street Look(Runtime& runtime, float fighterX, float reach) {
 
 // How fast (units per second) the enemy walks away from the fighter: 0 if it comes nearer, stands,
 // or was not seen a frame ago.
-float SpeedAway(GameObject& enemy, float fighterX, const std::unordered_map<uint64_t, float>& lastX) {
+float SpeedAway(GameObject& enemy, float fighterX,
+                const std::unordered_map<uint64_t, float>& lastX) {
   auto was = lastX.find(enemy.id());
   const float dt = Time::deltaTime();
   if (was == lastX.end() || dt <= 0) return 0;
@@ -272,13 +273,10 @@ void BotPlayer::Think(Runtime& runtime) {
     float d = std::abs(e->transform().position().x - fighterX);
     // One walking away gains ground while the dash runs: a dash that only just reached it when it
     // stood falls short and misses, the next one too, and the chase never ends. Taps for it wait
-    // until the dash reaches it with room to spare; farther off it walks on to the wrap-around point
-    // and comes back in from its side.
-    if (const float away = SpeedAway(*e, fighterX, previousX); away > 0 && dashSeconds > 0 &&
-                                                                d > reach - away * dashSeconds -
-                                                                        kChaseMargin) {
-      continue;
-    }
+    // until the dash reaches it with room to spare; farther off it walks on to the wrap-around
+    // point and comes back in from its side.
+    const float away = SpeedAway(*e, fighterX, previousX);
+    if (away > 0 && d > reach - away * dashSeconds - kChaseMargin) continue;
     if (d < best) {
       best = d;
       nearest = e;

@@ -22,9 +22,8 @@ void GorvashScript::Awake() {
 }
 
 void GorvashScript::OnTriggerEnter2D(Collider2D& other) {
-  const SkillKill kill{.killer = &gameObject(),
-                       .how = "GorvashScript",
-                       .sound = SkillKill::Sound::None};
+  const SkillKill kill{
+      .killer = &gameObject(), .how = "GorvashScript", .sound = SkillKill::Sound::None};
   if (kill.Apply(other.gameObject()) && SoundManager::Instance) {
     SoundManager::Instance->MakeHit1Sound();
   }

@@ -75,8 +75,8 @@ void BuildSkarn(Runtime& rt, GameObject& f, const FighterDescription&) {
   guard.nameState = "SkarnDefend";
   guard.delayToReturnIdle = 0.15f;
   auto& helper = f.AddComponent<SkillHelper>();
-  helper.objects = {&BurstBothWays(rt, f, "SkarnLightning", "SkarnDefend", kGuardReach,
-                                    kGuardSeconds)};
+  helper.objects = {
+      &BurstBothWays(rt, f, "SkarnLightning", "SkarnDefend", kGuardReach, kGuardSeconds)};
   helper.transforms = {&f.transform()};
 }
 
@@ -99,9 +99,7 @@ KitParts TenrixCaldorKit() {
 KitParts SkarnCaldorKit() {
   KitParts kit;
   kit.addStates = AddSkarnStates;
-  kit.setMotions = [](art::FighterRig& rig) {
-    rig.SetMotion("SkarnDefend", art::Motion::kSpread);
-  };
+  kit.setMotions = [](art::FighterRig& rig) { rig.SetMotion("SkarnDefend", art::Motion::kSpread); };
   kit.build = BuildSkarn;
   kit.health = Use<CaldorHealth>();
   kit.buttons = {

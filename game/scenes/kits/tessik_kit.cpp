@@ -71,8 +71,8 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   ring.nameState = "TessikRing";
   ring.delayToReturnIdle = 0.15f;
   auto& helper = f.AddComponent<SkillHelper>();
-  helper.objects = {&BurstBothWays(rt, f, "TessikRingBurst", "TessikRing", kRingReach,
-                                   kRingSeconds, art::SweepLook::kCentredRing)};
+  helper.objects = {&BurstBothWays(rt, f, "TessikRingBurst", "TessikRing", kRingReach, kRingSeconds,
+                                   art::SweepLook::kCentredRing)};
   helper.transforms = {&f.transform()};
 
   if (auto* health = f.GetComponent<TessikHealth>()) {

@@ -28,8 +28,9 @@ constexpr int kFennick = 4, kTessik = 28, kElkin = 31, kTenrixCaldor = 33, kGorv
 constexpr int kSkarnCaldor = kSkarnCaldorScene - 1;
 
 // What these techniques show; none may be left once their time is up.
-const char* const kShown[] = {"FennickGateAura", "TenrixEye", "SkarnLightning", "ElkinVeylBeam",
-                              "GorvashGuardian", "GorvashStrikeBox", "TessikRingBurst", "FlyingSword"};
+const char* const kShown[] = {"FennickGateAura", "TenrixEye",       "SkarnLightning",
+                              "ElkinVeylBeam",   "GorvashGuardian", "GorvashStrikeBox",
+                              "TessikRingBurst", "FlyingSword"};
 
 class StanceAndGuardKits : public test::KitSceneTest {
  protected:
@@ -173,7 +174,7 @@ TEST_F(StanceAndGuardKits, TheBeamFreezesWhatItMeetsThenKillsItAllAtTheFlare) {
   EXPECT_FALSE(AnyShown(kShown));
 }
 
-TEST_F(StanceAndGuardKits, TheGuardiansStrikeKeepsBlowsOffAndAFallenFightersGuardianFinishesNothing) {
+TEST_F(StanceAndGuardKits, TheStrikeKeepsBlowsOffAndAFallenFightersGuardianFinishesNothing) {
   Play(kGorvash);
   const float health = HealthLeft();
   Cast("ButtonSkill2Right");
