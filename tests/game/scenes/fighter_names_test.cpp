@@ -67,15 +67,16 @@ TEST(FighterNames, TheGridThePortraitAndTheRunShowTheCataloguesNameForEveryId) {
 }
 
 // The names the catalogue reads from the roster's table stand at the fighter's own id; the
-// fighters the table has no entry for carry their own.
+// fighters the table has no entry for carry their own, and so does id 33, whose pick plays Caldor's
+// two variants (the table's Tessik there is the fighter of id 28).
 TEST(FighterNames, TheCatalogueTakesTheRostersNameAtTheSameId) {
   struct Case {
     int id;
     const char* name;
   };
-  const Case cases[] = {{0, "Kaito"},   {1, "Torvin"},   {2, "Caldor"}, {29, "Gavrel"},
-                        {33, "Tessik"}, {34, "Gorvash"}, {35, "Silme"}, {36, "Tolk"},
-                        {37, "Pyra"},   {38, "Ondrel"}};
+  const Case cases[] = {{0, "Kaito"},   {1, "Torvin"},  {2, "Caldor"},   {28, "Tessik"},
+                        {29, "Gavrel"}, {33, "Caldor"}, {34, "Gorvash"}, {35, "Silme"},
+                        {36, "Tolk"},   {37, "Pyra"},   {38, "Ondrel"}};
   for (const Case& c : cases) {
     EXPECT_EQ(FighterCatalogue().at(static_cast<size_t>(c.id)).name, c.name) << "id " << c.id;
   }
