@@ -110,8 +110,9 @@ bool EnergyBeamArt::DefaultLoops(int) const { return true; }
 
 bool EnergyBeamArt::Bounds(WorldBounds& out) const {
   const float len = std::isfinite(length) ? std::clamp(length, 0.0f, kMaxLength) : 0;
+  // The blast is the thicker look; its tip flares a little past the beam's.
   const float reach = kThickness * kBlastInks.thickness * 1.1f;
-  out = LocalBoxToWorld({-reach, -reach}, {len + reach + 0.3f, reach});
+  out = LocalBoxToWorld({-reach, -reach}, {len + 1.1f, reach});
   return true;
 }
 

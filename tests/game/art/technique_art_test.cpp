@@ -24,6 +24,8 @@
 #include "game/art/figure_skeleton.h"
 #include "game/art/fire_bomb_art.h"
 #include "game/art/ground_blast_art.h"
+#include "game/art/guardian_art.h"
+#include "game/art/shell_guard_art.h"
 #include "game/art/slow_time_aura_art.h"
 #include "game/art/street_theme.h"
 #include "game/art/technique_icons.h"
@@ -367,6 +369,40 @@ TEST(EnergyBeam, BadLengthsDrawNoBeamBody) {
     EXPECT_TRUE(stage.Drawn(0, 0)) << "the flare at the hands still shows";
     EXPECT_FALSE(stage.Drawn(1.5f, 0)) << length;
   }
+}
+
+TEST(EnergyBeam, TheBlastIsTheFullBeamAtOnceAndThicker) {
+  Stage beam({4, 0}, 5), blast({4, 0}, 5);
+  beam.Technique<EnergyBeamArt>({0, 0}, AddBeamStates, "Beam", 0.5f).length = 6;
+  // The beam's object adds the blast after the beam.
+  auto addBlast = +[](AnimatorController& c) {
+    AddBeamStates(c);
+    c.State("BeamBlast", 0.35f);
+  };
+  blast.Technique<EnergyBeamArt>({0, 0}, addBlast, "BeamBlast", 0.02f).length = 6;
+  beam.Render();
+  blast.Render();
+  EXPECT_TRUE(blast.Drawn(5.5f, 0)) << "no growing: the blast is the grown beam";
+  EXPECT_FALSE(beam.Drawn(3, 0.45f));
+  EXPECT_TRUE(blast.Drawn(3, 0.45f));
+}
+
+// The guards and guardians: drawn in their clip, nothing in between.
+TEST(GuardArt, TheGuardianStandsMidClipAndTheDomeShowsOnlyWhileItGuards) {
+  Stage guardian({1, 1.5f}, 4);
+  guardian.Technique<GuardianArt>({0, 0}, AddGuardianStates, "Guardian", 0.7f);
+  guardian.Render();
+  EXPECT_TRUE(guardian.Drawn(0, 1.5f)) << "the warrior's body";
+  EXPECT_TRUE(guardian.Drawn(0.04f, 2.35f)) << "its head";
+
+  Stage guarding({0, 1}, 3), resting({0, 1}, 3);
+  guarding.Technique<ShellGuardArt>({0, 0}, AddShellGuardStates, "TessikDef", 0.1f);
+  resting.Technique<ShellGuardArt>({0, 0}, AddShellGuardStates, "Hide", 0.5f);
+  guarding.Render();
+  resting.Render();
+  EXPECT_TRUE(guarding.Drawn(ShellGuardArt::kRadius - 0.03f, ShellGuardArt::kCentreHeight));
+  EXPECT_FALSE(resting.Drawn(ShellGuardArt::kRadius - 0.03f, ShellGuardArt::kCentreHeight));
+  EXPECT_FALSE(resting.Drawn(0, ShellGuardArt::kCentreHeight));
 }
 
 // ---- Mirroring ----
