@@ -273,6 +273,26 @@ GameObject& UiStyle::CaptionButton(Runtime& rt, Transform& parent, Vec2 anchor, 
   return o;
 }
 
+GameObject& UiStyle::ModalWidget(Runtime& rt, Transform& parent, const std::string& name, Vec2 size,
+                                 const std::string& title, GameObject** window) {
+  GameObject& veil = rt.CreateObject(name, &parent);
+  veil.AddComponent<RectTransform>().Stretch();
+  veil.AddComponent<Image>().color = Color::Black().WithAlpha(0.55f);
+  GameObject& body = PanelWidget(rt, veil.transform(), {0.5f, 0.5f}, {0, 0}, size);
+  body.set_name("Window");
+  GameObject& ribbon =
+      PanelWidget(rt, body.transform(), {0.5f, 1}, {0, 34}, {size.x * 0.6f, 76}, kRed);
+  GameObject& label =
+      Widget(rt, ribbon.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {size.x * 0.6f, 60});
+  auto& text = label.AddComponent<Text>(title, 40);
+  text.bold = true;
+  text.color = kCream;
+  text.shadow = Color::Black().WithAlpha(0.55f);
+  if (window) *window = &body;
+  veil.SetActive(false);
+  return veil;
+}
+
 GameObject& UiStyle::HealthBar(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
                                GameObject** fill) {
   GameObject& o = Widget(rt, parent, "HealthBar", anchor, at, size);

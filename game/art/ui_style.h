@@ -65,6 +65,10 @@ class UiStyle {
   // A pill button with a caption.
   static GameObject& CaptionButton(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
                                    const std::string& caption, Color body = kGreen);
+  // A modal window: a dark full-screen veil named `name` (presses stop at it) holding a centred
+  // window of `size` under a title ribbon; returned hidden, the window through `window`.
+  static GameObject& ModalWidget(Runtime& rt, Transform& parent, const std::string& name, Vec2 size,
+                                 const std::string& title, GameObject** window = nullptr);
   // A health bar: trough with a fill child named "Fill" (returned through `fill`, scale it in x).
   static GameObject& HealthBar(Runtime& rt, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size,
                                GameObject** fill = nullptr);

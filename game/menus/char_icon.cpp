@@ -34,8 +34,9 @@ void CharIcon::Start() {
   hasUnlocked = data->IsUnlocked(charId);
   if (hasUnlocked) {
     if (lockBtn) lockBtn->SetActive(false);
-  } else if (priceTxt) {
-    priceTxt->text = std::to_string(charPrice);
+  } else {
+    if (priceTxt) priceTxt->text = std::to_string(charPrice);
+    if (charIcon) charIcon->color = lockedPictureColor;
   }
   if (data->GetCurrentId() == charId) {
     isSelected = true;
@@ -78,6 +79,7 @@ void CharIcon::Click() {
   }
   hasUnlocked = true;
   if (lockBtn) lockBtn->SetActive(false);
+  if (charIcon) charIcon->color = Color::White();
   Select();
   // The panel still points at the previous pick here, so this deselects that one.
   if (panel && panel->currentId != charId) panel->DeselectLastChar();

@@ -26,6 +26,8 @@ class CharIcon : public Behaviour {
   bool isSelected = false;
   Color highlightColor = Color::White();
   Color normalColor = Color{0.55f, 0.55f, 0.6f, 1};
+  // The picture of a fighter still to buy is shown dimmed.
+  Color lockedPictureColor = Color{0.62f, 0.62f, 0.68f, 1};
 
   void Start() override;
 

@@ -11,6 +11,7 @@
 #include "game/data/fighter_roster.h"
 #include "game/menus/char_icon.h"
 #include "game/menus/menu_screen_script.h"
+#include "game/menus/unlock_confirm.h"
 #include "game/services/event_trace.h"
 
 namespace dash::game {
@@ -51,6 +52,10 @@ void CharacterSelection::LateUpdate() {
   // Read after every Update of the frame: the menu has already seen this press with its quit
   // confirmation barred, so handing the back key back here cannot also open that confirmation.
   if (!runtime().input().GetKeyDown(Key::Escape)) return;
+  if (unlockConfirm && unlockConfirm->asking()) {
+    unlockConfirm->No();
+    return;
+  }
   if (MenuScreenScript::Instance) {
     MenuScreenScript::Instance->CloseSelectCharPanel();
   } else {
@@ -60,6 +65,7 @@ void CharacterSelection::LateUpdate() {
 
 void CharacterSelection::OnDisable() {
   if (comingSoon) comingSoon->SetActive(false);
+  if (unlockConfirm) unlockConfirm->No();
 }
 
 void CharacterSelection::DeselectLastChar() {

@@ -17,6 +17,7 @@ namespace dash::game {
 class LevelLoader;
 
 class CharIcon;
+class UnlockConfirm;
 
 // The fighter-selection panel of the main menu: the icon grid, the large picture of the pick,
 // and Play, which stores the pick and opens that fighter's scene (id + 1).
@@ -38,6 +39,8 @@ class CharacterSelection : public Behaviour {
   GameObject* comingSoon = nullptr;
   // Optional: loads the fighter's scene behind a loading screen with a progress bar.
   LevelLoader* loader = nullptr;
+  // Optional: the question asked before a locked fighter is bought; the back key closes it first.
+  UnlockConfirm* unlockConfirm = nullptr;
 
   void Start() override;
   void Update() override;

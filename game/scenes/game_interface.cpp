@@ -33,6 +33,7 @@
 #include "game/scenes/continue_offer_gate.h"
 #include "game/scenes/fighter_description.h"
 #include "game/scenes/kits/kit_parts.h"
+#include "game/scenes/technique_faces.h"
 #include "game/skills/button_skill_1_left.h"
 #include "game/skills/button_skill_1_right.h"
 #include "game/skills/button_skill_2_left.h"
@@ -220,7 +221,7 @@ CooldownFace CooldownButton(Runtime& rt, Transform& panel, const std::string& na
 GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& name, float x,
                             const KitButton& kind, const TechniqueButtonSlot& make, ButtonSide side,
                             float coolTimeMax) {
-  const Color body = kind.slot == TechniqueSlot::kTwoSide ? UiStyle::kViolet : UiStyle::kBlue;
+  const Color body = TechniqueFaceColor(kind.slot);
   auto [button, overlay] =
       CooldownButton(rt, panel, name, x, kind.icon ? kind.icon() : Sprite{}, body);
   if (side != ButtonSide::kBoth) {
@@ -242,8 +243,9 @@ GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& na
 // The button of a script-style technique: the kit gives it its tap and its technique.
 void ScriptTechniqueButton(Runtime& rt, Transform& panel, float x, const ScriptButton& kind,
                            float coolTimeMax, GameObject& fighter) {
-  auto [button, overlay] = CooldownButton(rt, panel, "ScriptSkillButton", x,
-                                          kind.icon ? kind.icon() : Sprite{}, UiStyle::kGold);
+  auto [button, overlay] =
+      CooldownButton(rt, panel, "ScriptSkillButton", x, kind.icon ? kind.icon() : Sprite{},
+                     ScriptTechniqueFaceColor());
   auto& skill = button.AddComponent<SkillButton>();
   skill.foreGround = &overlay;
   skill.coolTimeMax = coolTimeMax;

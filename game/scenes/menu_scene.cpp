@@ -99,22 +99,6 @@ Button& RoundIcon(Runtime& rt, Transform& parent, const std::string& name, Vec2 
   return b;
 }
 
-// A dark full-screen veil holding a centred window; presses stop at the veil.
-GameObject& Modal(Runtime& rt, Transform& root, const std::string& name, Vec2 size,
-                  const std::string& title, GameObject** window = nullptr) {
-  GameObject& veil = rt.CreateObject(name, &root);
-  veil.AddComponent<RectTransform>().Stretch();
-  veil.AddComponent<Image>().color = Color::Black().WithAlpha(0.55f);
-  GameObject& body = UiStyle::PanelWidget(rt, veil.transform(), kCentre, {0, 0}, size);
-  body.set_name("Window");
-  GameObject& ribbon =
-      UiStyle::PanelWidget(rt, body.transform(), kTop, {0, 34}, {size.x * 0.6f, 76}, UiStyle::kRed);
-  Label(rt, ribbon.transform(), kCentre, {0, 0}, {size.x * 0.6f, 60}, title, 40);
-  if (window) *window = &body;
-  veil.SetActive(false);
-  return veil;
-}
-
 // The canvas animator: one state per slide, holding its last frame until the next slide.
 std::shared_ptr<const AnimatorController> MenuCanvasController() {
   AnimatorController c;
@@ -353,7 +337,8 @@ GameObject& BuildCoinBar(Runtime& rt, Transform& root) {
 
 void BuildSettings(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   GameObject* window = nullptr;
-  GameObject& panel = Modal(rt, root, "SettingWindow", {640, 520}, "SETTINGS", &window);
+  GameObject& panel =
+      UiStyle::ModalWidget(rt, root, "SettingWindow", {640, 520}, "SETTINGS", &window);
   menu.settingWindow = &panel;
   Transform& w = window->transform();
   menu.togleSound = &SettingToggle(rt, w, "SoundToggle", 130, "Sound effects", art::SoundIcon);
@@ -458,7 +443,8 @@ void BuildShop(Runtime& rt, Transform& root, Animator& canvasAnimator, MenuScree
   panel.rewardVideoBtn = &video.gameObject();
 
   GameObject* window = nullptr;
-  GameObject& confirm = Modal(rt, s, "WatchVideoPanel", {620, 320}, "FREE COINS", &window);
+  GameObject& confirm =
+      UiStyle::ModalWidget(rt, s, "WatchVideoPanel", {620, 320}, "FREE COINS", &window);
   panel.watchRewardVideoPanel = &confirm;
   panel.rewardText = &Label(rt, window->transform(), kCentre, {0, 30}, {560, 90}, "", 32);
   Caption(rt, window->transform(), "Yes", kBottom, {-125, 40}, {230, 70}, "WATCH", UiStyle::kGreen,
@@ -469,7 +455,8 @@ void BuildShop(Runtime& rt, Transform& root, Animator& canvasAnimator, MenuScree
 
 void BuildDailyReward(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   GameObject* window = nullptr;
-  GameObject& daily = Modal(rt, root, "DailyWindow", {1100, 420}, "DAILY GIFT", &window);
+  GameObject& daily =
+      UiStyle::ModalWidget(rt, root, "DailyWindow", {1100, 420}, "DAILY GIFT", &window);
   daily.AddComponent<DailyRewardPanel>();
   menu.dailyWindown = &daily;
   Transform& w = window->transform();
@@ -500,7 +487,8 @@ void BuildDailyReward(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   }
 
   GameObject* note = nullptr;
-  GameObject& comeback = Modal(rt, root, "ComebackPanel", {640, 340}, "THANKS!", &note);
+  GameObject& comeback =
+      UiStyle::ModalWidget(rt, root, "ComebackPanel", {640, 340}, "THANKS!", &note);
   menu.combackPanel = &comeback;
   Label(rt, note->transform(), kCentre, {0, 30}, {580, 100},
         "Gift collected!\nCome back tomorrow for more.", 30);
@@ -544,7 +532,8 @@ void BuildInfoPages(Runtime& rt, Transform& root, Animator& canvasAnimator,
 
 void BuildFreeCoins(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   GameObject* window = nullptr;
-  GameObject& panelObject = Modal(rt, root, "FreeCoinPanel", {900, 480}, "FREE COINS", &window);
+  GameObject& panelObject =
+      UiStyle::ModalWidget(rt, root, "FreeCoinPanel", {900, 480}, "FREE COINS", &window);
   menu.freeCoinPanel = &panelObject;
   Transform& w = window->transform();
   auto& panel = panelObject.AddComponent<FreeCoinPanel>();
@@ -590,7 +579,7 @@ void BuildFreeCoins(Runtime& rt, Transform& root, MenuScreenScript& menu) {
           [&menu] { menu.CloseFreeCoinPanel(); });
 
   GameObject* note = nullptr;
-  GameObject& err = Modal(rt, root, "VideoNotReady", {620, 320}, "SORRY", &note);
+  GameObject& err = UiStyle::ModalWidget(rt, root, "VideoNotReady", {620, 320}, "SORRY", &note);
   panel.errLoadVideoPanel = &err;
   Label(rt, note->transform(), kCentre, {0, 30}, {560, 100},
         "No video is ready right now.\nPlease try again later.", 30);
@@ -600,7 +589,8 @@ void BuildFreeCoins(Runtime& rt, Transform& root, MenuScreenScript& menu) {
 
 void BuildSmallModals(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   GameObject* window = nullptr;
-  GameObject& variant = Modal(rt, root, "SelectSkillPanel", {760, 380}, "CHOOSE A STYLE", &window);
+  GameObject& variant =
+      UiStyle::ModalWidget(rt, root, "SelectSkillPanel", {760, 380}, "CHOOSE A STYLE", &window);
   menu.selectSkillPanel = &variant;
   Caption(rt, window->transform(), "Tenrix", kCentre, {-170, 10}, {300, 120}, "TENRIX",
           UiStyle::kBlue, [&menu] { menu.PlayAsTenrixCaldor(); });
@@ -609,21 +599,24 @@ void BuildSmallModals(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   Caption(rt, window->transform(), "Close", kBottom, {0, 30}, {200, 64}, "BACK", UiStyle::kRed,
           [&menu] { menu.CloseSelectSkillPanel(); });
 
-  GameObject& network = Modal(rt, root, "NetworkPopup", {620, 320}, "OFFLINE", &window);
+  GameObject& network =
+      UiStyle::ModalWidget(rt, root, "NetworkPopup", {620, 320}, "OFFLINE", &window);
   menu.stateNetworkPopup = &network;
   Label(rt, window->transform(), kCentre, {0, 30}, {560, 100},
         "No connection. Videos and\nrewards need the internet.", 30);
   Caption(rt, window->transform(), "Ok", kBottom, {0, 40}, {220, 70}, "OK", UiStyle::kGreen,
           [&menu] { menu.HideStateNetworkPopup(); });
 
-  GameObject& soon = Modal(rt, root, "ComingSoon", {620, 320}, "COMING SOON", &window);
+  GameObject& soon =
+      UiStyle::ModalWidget(rt, root, "ComingSoon", {620, 320}, "COMING SOON", &window);
   menu.comingSoonPanel = &soon;
   Label(rt, window->transform(), kCentre, {0, 30}, {560, 100},
         "This fighter's street is still being built. Try another one!", 30);
   Caption(rt, window->transform(), "Ok", kBottom, {0, 40}, {220, 70}, "OK", UiStyle::kGreen,
           [&menu] { menu.HideComingSoon(); });
 
-  GameObject& broke = Modal(rt, root, "NotEnoughCoins", {620, 320}, "OOPS!", &window);
+  GameObject& broke =
+      UiStyle::ModalWidget(rt, root, "NotEnoughCoins", {620, 320}, "OOPS!", &window);
   menu.notEnoughCoinsPanel = &broke;
   Label(rt, window->transform(), kCentre, {0, 30}, {560, 100},
         "You have not enough coins.\nGet some free coins?", 30);
@@ -632,7 +625,7 @@ void BuildSmallModals(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   Caption(rt, window->transform(), "Ok", kBottom, {125, 40}, {230, 70}, "OK", UiStyle::kBlue,
           [&menu] { menu.CloseNotEnoughCoins(); });
 
-  GameObject& quit = Modal(rt, root, "QuitPanel", {620, 320}, "LEAVING?", &window);
+  GameObject& quit = UiStyle::ModalWidget(rt, root, "QuitPanel", {620, 320}, "LEAVING?", &window);
   menu.quitPanel = &quit;
   Label(rt, window->transform(), kCentre, {0, 30}, {560, 80}, "Do you really want to quit?", 32);
   Caption(rt, window->transform(), "Yes", kBottom, {-120, 40}, {200, 70}, "QUIT", UiStyle::kRed,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
@@ -17,9 +18,10 @@
 #include "game/menus/char_icon.h"
 #include "game/menus/character_selection.h"
 #include "game/menus/coin_control.h"
-#include "game/menus/menu_notice.h"
 #include "game/menus/menu_screen_script.h"
+#include "game/menus/unlock_confirm.h"
 #include "game/scenes/fighter_catalogue.h"
+#include "game/scenes/technique_faces.h"
 
 namespace dash::game {
 namespace {
@@ -55,7 +57,23 @@ Image& Picture(Runtime& rt, const std::string& name, Transform& parent, Vec2 anc
   return image;
 }
 
-CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id, const std::string& name) {
+// What a locked tile shows of its fighter's kit: each technique's glyph on a small face of its
+// button's colour, in a row along the top.
+void TechniqueRow(Runtime& rt, Transform& tile, const FighterDescription& fighter) {
+  constexpr float kFace = 21, kStep = 22;
+  const std::vector<TechniqueFace> faces = TechniqueFacesOf(fighter.kit());
+  float x = -(static_cast<float>(faces.size()) - 1) * kStep / 2;
+  for (const TechniqueFace& face : faces) {
+    Image& badge = Picture(rt, "Technique", tile, kTop, {x, -13}, {kFace, kFace},
+                           UiStyle::RoundButton(kFace, face.body));
+    Picture(rt, "Glyph", badge.transform(), kCentre, {0, 0}, {kFace - 6, kFace - 6}, face.icon);
+    x += kStep;
+  }
+}
+
+CharIcon& BuildIcon(Runtime& rt, Transform& grid, const FighterDescription& fighter,
+                    UnlockConfirm& confirm) {
+  const int id = fighter.id;
   int column = id % kColumns, row = id / kColumns;
   Vec2 at{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCell.x,
           -56 - static_cast<float>(row) * kCell.y};  // the icon's top edge
@@ -70,32 +88,60 @@ CharIcon& BuildIcon(Runtime& rt, Transform& grid, int id, const std::string& nam
   icon.normalColor = UiStyle::kPanelLight;
   icon.charIcon = &Picture(rt, "Portrait", o.transform(), kCentre, {0, 2}, {80, 80}, nullptr);
 
+  // Locked, the tile still shows what is bought: the figure under a dimming shade, a small lock,
+  // the techniques and the price.
   GameObject& lock = Widget(rt, "Lock", o.transform(), kCentre, {0, 0}, kIconSize);
   Image& shade = lock.AddComponent<Image>();
   shade.sprite = UiStyle::Panel(kIconSize, UiStyle::kInk, 16);
-  shade.color = Color::White().WithAlpha(0.72f);
+  shade.color = Color::White().WithAlpha(0.2f);
   shade.raycastTarget = false;
-  Picture(rt, "LockIcon", lock.transform(), kCentre, {0, 12}, {38, 38}, art::LockIcon());
+  Picture(rt, "LockIcon", lock.transform(), kCentre, {0, 2}, {22, 22}, art::LockIcon());
+  TechniqueRow(rt, lock.transform(), fighter);
   // The price starts right of its coin, so five digits never run into it.
   Picture(rt, "Coin", lock.transform(), kBottom, {-33, 14}, {20, 20}, art::CoinIcon());
   icon.priceTxt =
       &Label(rt, "Price", lock.transform(), kBottom, {12, 12}, {66, 24}, "", 18, UiStyle::kGold);
   icon.priceTxt->alignment = TextAlign::Left;
+  icon.priceTxt->outline = UiStyle::kInk;
   icon.lockBtn = &lock;
 
-  // An unlock is confirmed by name; one refused for want of coins offers the free coins.
-  button.AddListener([&icon, name] {
-    const bool locked = !icon.hasUnlocked;
+  // An unlock is asked once before it is bought; one refused for want of coins offers the free
+  // coins.
+  button.AddListener([&icon, &confirm] {
     const int coins = DataScript::Instance ? DataScript::Instance->GetCoin() : 0;
-    icon.Click();
-    if (!locked) return;
     if (icon.hasUnlocked) {
-      MenuNotice::Say("Unlocked " + name + "!");
-    } else if (coins < icon.charPrice && MenuScreenScript::Instance) {
-      MenuScreenScript::Instance->ShowNotEnoughCoins();
+      icon.Click();
+    } else if (coins >= icon.charPrice) {
+      confirm.Ask(icon);
+    } else {
+      icon.Click();
+      if (MenuScreenScript::Instance) MenuScreenScript::Instance->ShowNotEnoughCoins();
     }
   });
   return icon;
+}
+
+// The question before an unlock: the fighter's picture, "Unlock NAME for PRICE coins?", UNLOCK and
+// NOT NOW. Over the whole selection panel, hidden until a locked tile is tapped.
+UnlockConfirm& BuildUnlockConfirm(Runtime& rt, Transform& panel) {
+  GameObject* window = nullptr;
+  GameObject& veil =
+      UiStyle::ModalWidget(rt, panel, "UnlockConfirm", {720, 440}, "UNLOCK?", &window);
+  UnlockConfirm& confirm = veil.AddComponent<UnlockConfirm>();
+  Transform& w = window->transform();
+  GameObject& stage = UiStyle::PanelWidget(rt, w, kTop, {0, -50}, {170, 160}, UiStyle::kPanelLight);
+  stage.GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  confirm.figure = &Picture(rt, "Figure", stage.transform(), kCentre, {0, 0}, {140, 150}, nullptr);
+  confirm.question = &Label(rt, "Question", w, kCentre, {0, -40}, {680, 50}, "", 30);
+  GameObject& yes =
+      UiStyle::CaptionButton(rt, w, kBottom, {-130, 40}, {240, 70}, "UNLOCK", UiStyle::kGreen);
+  yes.set_name("Yes");
+  yes.GetComponent<Button>()->AddListener([&confirm] { confirm.Yes(); });
+  GameObject& no =
+      UiStyle::CaptionButton(rt, w, kBottom, {130, 40}, {240, 70}, "NOT NOW", UiStyle::kRed);
+  no.set_name("No");
+  no.GetComponent<Button>()->AddListener([&confirm] { confirm.No(); });
+  return confirm;
 }
 
 // The fighter's picture, drawn with the look its scene draws it with. Painting a figure costs far
@@ -167,6 +213,9 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   Label(rt, "Hint", grid.transform(), kTop, {0, -14}, {800, 30},
         "Tap a fighter to pick it, or a locked one to unlock it", 22)
       .bold = false;
+  // Built before the tiles that ask it, drawn over everything once the panel is complete.
+  UnlockConfirm& confirm = BuildUnlockConfirm(rt, root);
+  selection.unlockConfirm = &confirm;
   const auto ids = static_cast<size_t>(kMaxFighterId + 1);
   selection.character.resize(ids);
   selection.characterSprites.resize(ids);
@@ -174,7 +223,7 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   for (const FighterDescription& fighter : FighterCatalogue()) {
     if (fighter.variant != 0) continue;  // one icon per fighter
     const auto at = static_cast<size_t>(fighter.id);
-    selection.character[at] = &BuildIcon(rt, grid.transform(), fighter.id, fighter.name);
+    selection.character[at] = &BuildIcon(rt, grid.transform(), fighter, confirm);
     selection.characterSprites[at] = PortraitOf(fighter);
     selection.characterNames[at] = fighter.name;
   }
@@ -184,6 +233,7 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   close.set_name("Close");
   close.GetComponent<RectTransform>()->pivot = {1, 1};
   close.GetComponent<Button>()->AddListener([&panel] { ClosePanel(panel); });
+  confirm.transform().SetAsLastSibling();
 
   panel.SetActive(false);
   return panel;

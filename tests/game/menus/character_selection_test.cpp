@@ -6,16 +6,22 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/data/data_script.h"
 #include "game/menus/char_icon.h"
 #include "game/menus/character_icon_script.h"
 #include "game/menus/character_selection.h"
 #include "game/menus/menu_screen_script.h"
+#include "game/menus/unlock_confirm.h"
+#include "game/scenes/fighter_catalogue.h"
+#include "game/scenes/kits/kit_parts.h"
 #include "game/scenes/selection_panel_builder.h"
+#include "game/scenes/technique_faces.h"
 #include "game/sound/sound_manager.h"
 #include "tests/support/sim_world.h"
 
@@ -73,6 +79,24 @@ class SelectionMenu : public ::testing::Test {
     world.Click(Icon(id).gameObject());
     world.Step();
   }
+  UnlockConfirm& Confirm() { return *selection->unlockConfirm; }
+  // Answers the question before an unlock with its UNLOCK ("Yes") or NOT NOW ("No") button.
+  void Answer(const char* button) {
+    for (Transform* t : Confirm().transform().children().at(0)->children()) {
+      if (t->gameObject().name() == button) {
+        world.Click(t->gameObject());
+        world.Step();
+        return;
+      }
+    }
+    FAIL() << "no button " << button;
+  }
+  static bool Within(const Transform& t, const Transform& root) {
+    for (const Transform* p = &t; p; p = p->parent()) {
+      if (p == &root) return true;
+    }
+    return false;
+  }
   std::vector<std::string> Clips() const {
     std::vector<std::string> names;
     for (const auto& play : world.audio->Plays()) names.push_back(play.clipName);
@@ -126,6 +150,8 @@ TEST_F(SelectionMenu, ExactlyEnoughCoinsUnlocksAndPicksTheFighter) {
   data->SetCoin(3000);
   OpenMenu();
   Tap(6);
+  Answer("Yes");
+  EXPECT_FALSE(Confirm().asking());
   EXPECT_EQ(data->GetCoin(), 0);
   EXPECT_TRUE(data->IsUnlocked(6));
   EXPECT_TRUE(Icon(6).hasUnlocked);
@@ -136,6 +162,94 @@ TEST_F(SelectionMenu, ExactlyEnoughCoinsUnlocksAndPicksTheFighter) {
   EXPECT_EQ(selection->currentId, 6);
   EXPECT_EQ(Clips().back(), "reward");
   EXPECT_EQ(data->GetCurrentId(), 0);  // stored only by Play
+}
+
+TEST_F(SelectionMenu, ALockedTileShowsTheDimmedFigureAndItsTechniques) {
+  OpenMenu();
+  for (const FighterDescription& fighter : FighterCatalogue()) {
+    if (fighter.variant != 0 || fighter.id < 2) continue;
+    SCOPED_TRACE(fighter.name);
+    CharIcon& icon = Icon(fighter.id);
+    ASSERT_FALSE(icon.hasUnlocked);
+    EXPECT_NE(icon.charIcon->sprite, nullptr);
+    EXPECT_TRUE(icon.charIcon->gameObject().activeInHierarchy());
+    EXPECT_EQ(icon.charIcon->color, icon.lockedPictureColor);
+    EXPECT_LT(icon.lockBtn->GetComponent<Image>()->color.a, 0.5f) << "the shade hides the figure";
+    // One face per technique of the kit, each with the glyph its run's button shows.
+    const std::vector<TechniqueFace> faces = TechniqueFacesOf(fighter.kit());
+    std::vector<Sprite> glyphs;
+    for (Transform* child : icon.lockBtn->transform().children()) {
+      if (child->gameObject().name() != "Technique") continue;
+      glyphs.push_back(child->children().at(0)->gameObject().GetComponent<Image>()->sprite);
+    }
+    ASSERT_EQ(glyphs.size(), faces.size());
+    for (size_t i = 0; i < faces.size(); ++i) {
+      ASSERT_TRUE(glyphs[i] && faces[i].icon) << i;
+      EXPECT_FALSE(glyphs[i]->Empty()) << i;
+      EXPECT_EQ(glyphs[i]->TriangleCount(), faces[i].icon->TriangleCount()) << i;
+    }
+  }
+  // Fighters with techniques show them: the grid is not all bare tiles.
+  EXPECT_FALSE(TechniqueFacesOf(FighterCatalogue().at(2).kit()).empty());
+  EXPECT_EQ(Icon(1).charIcon->color, Color::White());
+}
+
+TEST_F(SelectionMenu, AnUnlockAsksOnceNamingThePriceAndNotNowBuysNothing) {
+  data->SetCoin(5000);
+  OpenMenu();
+  Tap(6);
+  ASSERT_TRUE(Confirm().asking());
+  EXPECT_EQ(Confirm().askedId(), 6);
+  EXPECT_EQ(Confirm().question->text,
+            "Unlock " + selection->characterNames.at(6) + " for 3000 coins?");
+  EXPECT_EQ(Confirm().figure->sprite, selection->characterSprites.at(6));
+  EXPECT_EQ(data->GetCoin(), 5000);
+  EXPECT_FALSE(data->IsUnlocked(6));
+
+  // While it asks, only its own buttons take taps: the tiles, Play and close lie beneath.
+  UiSystem& ui = world.rt().System<UiSystem>();
+  int beneath = 0;
+  world.rt().ForEachActiveComponent([&](Behaviour& c) {
+    auto* b = dynamic_cast<Button*>(&c);
+    if (!b || Within(b->transform(), Confirm().transform())) return;
+    ++beneath;
+    Selectable* reached = ui.SelectableAt(ui.ScreenCenterOf(*b->GetComponent<RectTransform>()));
+    EXPECT_TRUE(reached == nullptr || Within(reached->transform(), Confirm().transform()))
+        << b->gameObject().name() << " takes a tap";
+  });
+  EXPECT_GT(beneath, 30);
+
+  Answer("No");
+  EXPECT_FALSE(Confirm().asking());
+  EXPECT_EQ(data->GetCoin(), 5000);
+  EXPECT_FALSE(data->IsUnlocked(6));
+  EXPECT_TRUE(Icon(6).lockBtn->activeSelf());
+  EXPECT_EQ(selection->currentId, 0);
+
+  // The back key closes the question and leaves the panel open; a second one closes the panel.
+  Tap(6);
+  ASSERT_TRUE(Confirm().asking());
+  world.Press(Key::Escape);
+  EXPECT_FALSE(Confirm().asking());
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_FALSE(quitPanel->activeSelf());
+  EXPECT_FALSE(data->IsUnlocked(6));
+  world.Press(Key::Escape);
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(SelectionMenu, AQuestionLeftOpenIsGoneWhenThePanelIsReopened) {
+  data->SetCoin(5000);
+  OpenMenu();
+  Tap(6);
+  ASSERT_TRUE(Confirm().asking());
+  menu->CloseSelectCharPanel();
+  world.Step();
+  menu->OpenSelectCharPanel();
+  world.Step();
+  EXPECT_FALSE(Confirm().asking());
+  EXPECT_FALSE(Confirm().gameObject().activeSelf());
+  EXPECT_EQ(data->GetCoin(), 5000);
 }
 
 TEST_F(SelectionMenu, TooFewCoinsChangesNothing) {
@@ -150,6 +264,7 @@ TEST_F(SelectionMenu, TooFewCoinsChangesNothing) {
   EXPECT_EQ(selection->currentId, 0);
   EXPECT_EQ(Clips().back(), "click");
   EXPECT_TRUE(Logged("Don't have enough coin"));
+  EXPECT_FALSE(Confirm().asking()) << "nothing to ask about";
 }
 
 TEST_F(SelectionMenu, BackClosesTheSelectionOnlyAndKeepsThePick) {

@@ -107,6 +107,12 @@ TEST_F(UnlockAnswers, AnUnlockIsConfirmedByName) {
   w.data().SetCoin(100'000);
   CharIcon& icon = LockedIcon();
   w.Press(icon.GetComponent<Button>());
+  EXPECT_FALSE(icon.hasUnlocked) << "asked first";
+  Button* unlock = nullptr;
+  for (Transform* t : w.Named("UnlockConfirm").transform().children().at(0)->children()) {
+    if (t->gameObject().name() == "Yes") unlock = t->gameObject().GetComponent<Button>();
+  }
+  w.Press(unlock);
   EXPECT_TRUE(icon.hasUnlocked);
   EXPECT_EQ(Notice(), "Unlocked " + CharacterSelection::instance->characterNames.at(2) + "!");
 }

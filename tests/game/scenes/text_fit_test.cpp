@@ -11,7 +11,10 @@
 #include "engine/ui/text.h"
 #include "engine/view/render_system.h"
 #include "game/flow/game_manager.h"
+#include "game/menus/char_icon.h"
+#include "game/menus/character_selection.h"
 #include "game/menus/menu_screen_script.h"
+#include "game/menus/unlock_confirm.h"
 #include "game/scenes/fighter_catalogue.h"
 #include "game/scenes/game_scenes.h"
 #include "tests/support/sim_world.h"
@@ -130,6 +133,30 @@ TEST_F(TextFit, EveryFightersNameUnderThePick) {
             .width;
     EXPECT_LE(width, box) << d.name;
   }
+}
+
+// The question before an unlock names the fighter and its price: every locked fighter's fits.
+TEST_F(TextFit, EveryFightersUnlockQuestion) {
+  world.Load(kMenuScene);
+  world.Step(2);
+  ASSERT_TRUE(MenuScreenScript::Instance->OpenPanel("select"));
+  world.Step(2);
+  CharacterSelection& selection = *CharacterSelection::instance;
+  UnlockConfirm& confirm = *selection.unlockConfirm;
+  const float box = confirm.question->GetComponent<RectTransform>()->WorldRect().w;
+  int asked = 0;
+  for (CharIcon* icon : selection.character) {
+    if (!icon || icon->hasUnlocked) continue;
+    confirm.Ask(*icon);
+    const Text& q = *confirm.question;
+    const float width =
+        backend_->MeasureText(q.text, q.fontSize, q.bold ? FontWeight::Bold : FontWeight::Regular)
+            .width;
+    EXPECT_LE(width, box) << q.text;
+    ++asked;
+  }
+  EXPECT_GT(asked, 30);
+  EXPECT_EQ(Overflows("menu-unlock-confirm"), "");
 }
 
 }  // namespace
