@@ -242,6 +242,34 @@ Sprite HealthUpgradeIcon() {
   return s;
 }
 
+Sprite TapHalvesPicture() {
+  static const Sprite s = [] {
+    MeshBuilder b;
+    b.SetDetailScale(200);
+    // The phone held sideways: dark rim, street-blue screen, a dashed line between the halves.
+    b.SetColor(kInk);
+    b.RoundedRectangle(-0.8f, -0.5f, 1.6f, 1.0f, 0.12f);
+    b.SetColor(Color::Hex(0x3D5A80));
+    b.RoundedRectangle(-0.72f, -0.42f, 1.44f, 0.84f, 0.07f);
+    b.SetColor(kCream.WithAlpha(0.55f));
+    for (float y = -0.36f; y < 0.36f; y += 0.16f) b.Rectangle(-0.015f, y, 0.03f, 0.09f);
+    // A tap on each half, and the way it sends the fighter.
+    for (float side : {-1.0f, 1.0f}) {
+      const Point at{side * 0.34f, 0.02f};
+      b.SetColor(Color::Hex(0xF6B53D));
+      b.Ring(at, 0.11f, 0.15f);
+      b.Circle(at, 0.06f);
+      b.SetColor(kCream);
+      b.Line({side * 0.5f, -0.26f}, {side * 0.6f, -0.26f}, 0.05f);
+      Point head[] = {{side * 0.66f, -0.26f}, {side * 0.56f, -0.18f}, {side * 0.56f, -0.34f}};
+      b.ConvexPolygon(head);
+      b.Line({side * 0.16f, -0.26f}, {side * 0.5f, -0.26f}, 0.05f);
+    }
+    return MakeSprite(b.Build());
+  }();
+  return s;
+}
+
 Sprite SoundIcon(bool on) {
   static const Sprite sOn = Symbol([](MeshBuilder& b) {
     Speaker(b);

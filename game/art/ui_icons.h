@@ -18,6 +18,9 @@ Sprite ShopIcon();
 Sprite GearIcon();           // settings
 Sprite FollowIcon();         // a figure with a plus: follow the game's page
 Sprite HealthUpgradeIcon();  // a heart with an upward arrow: a higher health level
+// The how-to-play picture of a strike: a landscape screen split down the middle, a tap on each
+// half with an arrow out to its side; about 1.6 by 1 units.
+Sprite TapHalvesPicture();
 Sprite SoundIcon(bool on);
 Sprite MusicIcon(bool on);
 // Boss sequence slots: an arrow to a side ("left" or "right"), and the marks for a right and a

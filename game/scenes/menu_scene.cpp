@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
@@ -19,6 +20,7 @@
 #include "game/art/fighter_look.h"
 #include "game/art/fighter_rig.h"
 #include "game/art/street_theme.h"
+#include "game/art/technique_icons.h"
 #include "game/art/ui_icons.h"
 #include "game/art/ui_style.h"
 #include "game/data/data_script.h"
@@ -219,6 +221,13 @@ class PriceLook : public Behaviour {
     face->color = affordable ? Color::White() : Color{0.5f, 0.5f, 0.5f, 0.85f};
   }
 };
+
+// A technique, kunai or item button's face as the how-to-play page draws it beside its rule.
+GameObject& HowToFace(Runtime& rt, Transform& parent, float x, Color body, Sprite icon) {
+  GameObject& face = Icon(rt, parent, kCentre, {x, 0}, 54, UiStyle::RoundButton(54, body));
+  Icon(rt, face.transform(), kCentre, {0, 1}, 30, std::move(icon));
+  return face;
+}
 
 // A panel that slides in from `hidden` to the centre as the canvas plays its two states.
 GameObject& SlidingPanel(Runtime& rt, Transform& root, Animator& canvasAnimator,
@@ -511,18 +520,77 @@ void BuildInfoPages(Runtime& rt, Transform& root, Animator& canvasAnimator,
   Caption(rt, credits.transform(), "CloseCredits", kBottom, {0, 30}, {220, 70}, "BACK",
           UiStyle::kRed, [&menu] { menu.CloseCreditPanel(); });
 
-  // The rules in five lines, and the guided tutorial run for those who would rather try.
-  GameObject& howto = SlidingPanel(rt, root, canvasAnimator, "HowToPlayPage", {900, 540},
+  // The rules a line each, every line beside a small picture of what it is about, and the guided
+  // tutorial run for those who would rather try.
+  GameObject& howto = SlidingPanel(rt, root, canvasAnimator, "HowToPlayPage", {1000, 540},
                                    {-1400, 0}, MenuScreenScript::kOpenTutorial,
                                    MenuScreenScript::kCloseTutorial, "HOW TO PLAY");
-  y = 150;
-  for (const char* line : {"Tap the left or right half of the screen to dash and strike.",
-                           "A strike that reaches no enemy is a miss: you freeze for a moment.",
-                           "Techniques sit on cooldown buttons; kunai fly to either side.",
-                           "At a boss, tap the arrows in order before the bar runs out.",
-                           "Spend coins on kunai, health and items in the shop."}) {
-    Label(rt, howto.transform(), kCentre, {0, y}, {860, 44}, line, 24, UiStyle::kCream, false);
-    y -= 62;
+  struct Rule {
+    const char* name;
+    std::vector<const char*> lines;
+    std::function<void(Transform&)> picture;
+  };
+  const Rule rules[] = {
+      {"TapHalves",
+       {"Tap the left or right half of the screen to dash and strike.",
+        "A strike that reaches no enemy is a miss: you freeze for a moment."},
+       [&rt](Transform& at) {
+         Image& screen = Widget(rt, "Screen", at, kCentre, {0, 0}, {104, 66}).AddComponent<Image>();
+         screen.sprite = art::TapHalvesPicture();
+         screen.raycastTarget = false;
+       }},
+      {"Techniques",
+       {"Techniques sit on cooldown buttons: tap one once it is lit."},
+       [&rt](Transform& at) {
+         HowToFace(rt, at, -32, UiStyle::kBlue,
+                   art::TechniqueIcon(art::TechniqueGlyph::kFlyingBlade));
+         HowToFace(rt, at, 32, UiStyle::kViolet, art::TechniqueIcon(art::TechniqueGlyph::kBeam));
+       }},
+      {"Kunai",
+       {"Kunai fly to either side, one button for each."},
+       [&rt](Transform& at) {
+         for (bool right : {false, true}) {
+           GameObject& face = HowToFace(rt, at, right ? 32 : -32, UiStyle::kRed, art::KunaiIcon());
+           Icon(rt, face.transform(), {right ? 1.0f : 0.0f, 0.5f}, {0, 0}, 20,
+                art::ArrowIcon(right));
+         }
+       }},
+      {"Items",
+       {"Health items mend a wound; mana items ready every technique."},
+       [&rt](Transform& at) {
+         HowToFace(rt, at, -32, UiStyle::kGreen, art::HeartIcon());
+         HowToFace(rt, at, 32, UiStyle::kViolet, art::ManaPotionIcon());
+       }},
+      {"BossArrows",
+       {"At a boss, tap the arrows in order before the bar runs out."},
+       [&rt](Transform& at) {
+         float x = -46;
+         for (bool right : {false, true, false}) {
+           Image* arrow = nullptr;
+           UiStyle::ArrowSlotWidget(rt, at, kCentre, {x, 0}, 42, &arrow);
+           if (arrow) arrow->sprite = art::ArrowIcon(right);
+           x += 46;
+         }
+       }},
+      {"Shop",
+       {"Spend coins on kunai, health and items in the shop."},
+       [&rt](Transform& at) {
+         Icon(rt, at, kCentre, {0, 0}, 50, art::CoinIcon());
+       }},
+  };
+  y = 168;
+  for (const Rule& rule : rules) {
+    GameObject& picture = Widget(rt, rule.name, howto.transform(), kCentre, {-380, y}, {150, 56});
+    rule.picture(picture.transform());
+    const float lineHeight = 28;
+    float lineY = y + (static_cast<float>(rule.lines.size()) - 1) * lineHeight / 2;
+    for (const char* line : rule.lines) {
+      Text& text = Label(rt, howto.transform(), kCentre, {85, lineY}, {750, 30}, line, 22,
+                         UiStyle::kCream, false);
+      text.alignment = TextAlign::Left;
+      lineY -= lineHeight;
+    }
+    y -= rule.lines.size() > 1 ? 68 : 60;
   }
   Caption(rt, howto.transform(), "CloseHowTo", kBottom, {-150, 30}, {220, 70}, "GOT IT",
           UiStyle::kGreen, [&menu] { menu.CloseTutorial(); });
