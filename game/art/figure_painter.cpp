@@ -200,7 +200,41 @@ Mesh FigurePainter::Paint(const FigureStyle& style, const FigurePose& pose) {
   MeshBuilder b;
   b.SetDetailScale(kDetail);
   Paint(b, style, pose);
-  return b.Build();
+  Mesh figure = b.Build();
+  return style.rim.a > 0 ? WithRim(figure, style.outline, style.rim, kRimWidth * style.scale)
+                         : figure;
+}
+
+Mesh FigurePainter::WithRim(const Mesh& figure, Color outline, Color rim, float width) {
+  // The outline shapes bound the silhouette, so copies of them nudged out along the diagonals
+  // and the axes, drawn in the rim colour behind the figure, leave a rim of `width` round it;
+  // inside the silhouette the figure covers them again.
+  const std::vector<MeshVertex>& v = figure.Vertices();
+  const std::vector<std::uint32_t>& idx = figure.Indices();
+  std::vector<std::uint32_t> edges;
+  for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+    if (v[idx[t]].color == outline && v[idx[t + 1]].color == outline &&
+        v[idx[t + 2]].color == outline) {
+      edges.insert(edges.end(), {idx[t], idx[t + 1], idx[t + 2]});
+    }
+  }
+  const float d = width * 0.7071f;
+  const Vec2 offsets[] = {{width, 0}, {-width, 0}, {0, width}, {0, -width},
+                          {d, d},     {-d, d},     {d, -d},    {-d, -d}};
+  Mesh out;
+  out.Reserve(edges.size() * 8 + v.size(), edges.size() * 8 + idx.size());
+  for (Vec2 o : offsets) {
+    for (size_t t = 0; t + 2 < edges.size(); t += 3) {
+      std::uint32_t corner[3];
+      for (int i = 0; i < 3; ++i) {
+        const MeshVertex& src = v[edges[t + static_cast<size_t>(i)]];
+        corner[i] = out.AddVertex({src.x + o.x, src.y + o.y, rim});
+      }
+      out.AddTriangle(corner[0], corner[1], corner[2]);
+    }
+  }
+  out.Append(figure);
+  return out;
 }
 
 void FigurePainter::Paint(MeshBuilder& b, const FigureStyle& s, const FigurePose& p) {

@@ -17,7 +17,15 @@ class FigurePainter {
   // Pixels per world unit the curves are made smooth for.
   static constexpr float kDetail = 100;
 
+  // How wide a style's rim is, in world units at scale 1 (about 3 pixels in a run, like the
+  // outline).
+  static constexpr float kRimWidth = 0.026f;
+
+  // The figure, with its rim when the style has one.
   static Mesh Paint(const FigureStyle& style, const FigurePose& pose);
+  // `figure` with a rim of `rim` colour and `width` round its silhouette, the silhouette being
+  // where its `outline`-coloured shapes lie.
+  static Mesh WithRim(const Mesh& figure, Color outline, Color rim, float width);
   static void Paint(MeshBuilder& b, const FigureStyle& style, const FigurePose& pose);
   // Half width and height of the box every pose of the style stays inside (slashes included).
   static Vec2 Extent(const FigureStyle& style);

@@ -92,6 +92,7 @@ std::uint64_t FigureStyle::Hash() const {
   h.Add(trousers);
   h.Add(shoes);
   h.Add(outline);
+  h.Add(rim);
   h.Add(hairStyle);
   h.Add(showHair);
   h.Add(headgear);

@@ -18,6 +18,9 @@ struct FigureStyle {
   Color trousers = Color::Hex(0x2A2D3A);
   Color shoes = Color::Hex(0x1E1E24);
   Color outline = Color::Hex(0x15131C);
+  // A light rim round the whole silhouette, outside the outline, for figures on dark streets
+  // (transparent: none).
+  Color rim = Color::Transparent();
   HairStyle hairStyle = HairStyle::kSpiky;
   bool showHair = true;
   HeadgearKind headgear = HeadgearKind::kHeadband;

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_builder.h"
 #include "game/art/figure_painter.h"
+#include "game/art/street_light.h"
 
 namespace dash::game::art {
 
@@ -14,7 +15,18 @@ WalkerRig::WalkerRig(const WalkerLook& look) : FigureRig(true), look_(look) {
 
 void WalkerRig::SetLook(const WalkerLook& look) {
   look_ = look;
-  SetStyle(FigureStyle::From(look_));
+  FigureStyle style = FigureStyle::From(look_);
+  style.rim = rim_;
+  SetStyle(style);
+}
+
+void WalkerRig::Start() {
+  FigureRig::Start();
+  rim_ = StreetLight::EnemyRim();
+  if (rim_ == style().rim) return;
+  FigureStyle rimmed = style();
+  rimmed.rim = rim_;
+  SetStyle(rimmed);
 }
 
 FigureRig::MotionChoice WalkerRig::DefaultMotion(std::string_view state) const {

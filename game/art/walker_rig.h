@@ -24,11 +24,15 @@ class WalkerRig : public FigureRig {
   const WalkerLook& look() const { return look_; }
   void SetLook(const WalkerLook& look);
 
+  // Puts on the rim the scene's street asks of its enemies (StreetLight), before the first frame.
+  void Start() override;
+
  protected:
   MotionChoice DefaultMotion(std::string_view state) const override;
 
  private:
   WalkerLook look_;
+  Color rim_ = Color::Transparent();
 };
 
 // Adds a WalkerRig drawing `look` to `obj` (give the object an Animator with

@@ -11,6 +11,7 @@
 #include "game/art/fighter_controllers.h"
 #include "game/art/fighter_look.h"
 #include "game/art/fighter_rig.h"
+#include "game/art/street_light.h"
 #include "game/art/street_theme.h"
 #include "game/art/wind_blade_art.h"
 #include "game/bosses/controller_panel_holder.h"
@@ -248,6 +249,7 @@ void BuildEndlessBackground(Runtime& rt, Transform& fighter) {
   generator.background = tile;
   generator.player = &fighter;
   generator.backGroundY = L::kGroundY - art::kStreetGroundY;
+  strip.AddComponent<art::StreetLight>().theme = [&generator] { return generator.typeBackground; };
   for (float x : {-art::kStreetTileWidth, 0.0f, art::kStreetTileWidth}) {
     generator.currentBackgrounds.push_back(&rt.Instantiate(tile, {x, generator.backGroundY, 0}));
   }
