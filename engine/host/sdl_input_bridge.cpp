@@ -1,5 +1,7 @@
 #include "engine/host/sdl_input_bridge.h"
 
+#include "engine/view/portrait_notice.h"
+
 namespace dash {
 
 Key SdlInputBridge::MapKey(SDL_Keycode code) {
@@ -30,6 +32,11 @@ Vec2 SdlInputBridge::ToGame(float outputX, float outputY) const {
   return {p.x, static_cast<float>(v.h) - p.y};  // the game counts y from the bottom
 }
 
+bool SdlInputBridge::Covered() const {
+  const Viewport v = viewport_();
+  return PortraitNotice::Covers(v.w + 2 * v.x, v.h + 2 * v.y);
+}
+
 bool SdlInputBridge::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
@@ -46,6 +53,7 @@ bool SdlInputBridge::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+      if (e.type == SDL_MOUSEBUTTONDOWN && Covered()) return true;
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         input_.QueuePointerDown(ToGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       } else {
@@ -65,6 +73,7 @@ bool SdlInputBridge::Handle(const SDL_Event& e) {
       Vec2 at = ToGame(e.tfinger.x * outW, e.tfinger.y * outH);
       if (e.type == SDL_FINGERDOWN) {
         if (fingerDown_) return false;
+        if (Covered()) return true;
         fingerDown_ = true;
         activeFinger_ = e.tfinger.fingerId;
         input_.QueuePointerDown(at);

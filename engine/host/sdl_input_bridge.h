@@ -11,7 +11,8 @@
 namespace dash {
 
 // Turns SDL events into the runtime's input. Touches and the mouse both make taps; SDL also
-// reports every touch as an emulated mouse click, which is dropped so one tap counts once.
+// reports every touch as an emulated mouse click, which is dropped so one tap counts once. While
+// the output is taller than wide the turn-your-device notice covers the game: presses are dropped.
 class SdlInputBridge {
  public:
   // Maps output pixels (as in mouse events) to viewport pixels, top-left origin.
@@ -27,6 +28,7 @@ class SdlInputBridge {
 
  private:
   Vec2 ToGame(float outputX, float outputY) const;
+  bool Covered() const;
 
   Input& input_;
   ToViewport toViewport_;

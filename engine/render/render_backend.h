@@ -34,6 +34,9 @@ class RenderBackend {
                        FontWeight weight = FontWeight::Regular) {
     return DoMeasureText(utf8, pixel_size, weight);
   }
+  // Later drawing in this frame is in output pixels over the whole output, bars included, and
+  // unclipped: for what covers the game whatever its shape (the turn-your-device notice).
+  virtual void UseWholeOutput() {}
   // Later drawing is limited to `rect` (viewport pixels) until ClearClip or the next frame.
   virtual void SetClip(const Rect& rect) = 0;
   virtual void ClearClip() = 0;

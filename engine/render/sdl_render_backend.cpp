@@ -187,6 +187,15 @@ TextSize SdlRenderBackend::DoMeasureText(std::string_view utf8, float pixel_size
   return fonts_->Measure(utf8, pixel_size, weight);
 }
 
+void SdlRenderBackend::UseWholeOutput() {
+  if (!renderer_ || !inFrame_) return;
+  clipOn_ = false;
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The bars count as drawable from here on: the viewport is the output.
+  view_ = {0, 0, outputWidth_, outputHeight_};
+}
+
 void SdlRenderBackend::SetClip(const Rect& rect) {
   if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.w) ||
       !std::isfinite(rect.h)) {

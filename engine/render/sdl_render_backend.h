@@ -26,6 +26,7 @@ class SdlRenderBackend : public RenderBackend {
 
   void BeginFrame(Color clear) override;
   void DrawRect(const Rect& rect, Color color) override;
+  void UseWholeOutput() override;
   void SetClip(const Rect& rect) override;
   void ClearClip() override;
   void EndFrame() override;

@@ -66,6 +66,7 @@ void RenderSystem::Render() {
     for (const DrawItem& item : drawList_) item.renderer->Draw(ctx);
   }
   for (auto& overlay : overlays_) overlay(*backend_);
+  if (topOverlay_) topOverlay_(*backend_);
 }
 
 void RenderSystem::GuiDrawRect(const Rect& rect, Color color) {

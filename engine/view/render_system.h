@@ -31,6 +31,8 @@ class RenderSystem : public RuntimeSystem {
   // Something drawn over the world each frame, in registration order (the interface).
   using Overlay = std::function<void(RenderBackend&)>;
   void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+  // Drawn after every overlay, whenever it was set: what must cover everything else.
+  void SetTopOverlay(Overlay overlay) { topOverlay_ = std::move(overlay); }
 
   void Register(Renderer& r) { renderers_.push_back(&r); }
   void Unregister(Renderer& r);
@@ -60,6 +62,7 @@ class RenderSystem : public RuntimeSystem {
   std::vector<DrawItem> drawList_;
   std::vector<std::string> sortingLayers_{"Background", "Default", "Character", "Effect"};
   std::vector<Overlay> overlays_;
+  Overlay topOverlay_;
   bool frameOpen_ = false;
 };
 

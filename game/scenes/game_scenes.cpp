@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/view/portrait_notice.h"
 #include "game/scenes/fighter_catalogue.h"
 #include "game/scenes/fighter_scene.h"
 #include "game/scenes/menu_scene.h"
@@ -30,6 +31,8 @@ int LastGameScene() {
 }
 
 void InstallGameScenes(Runtime& runtime) {
+  // The game is made for a screen held sideways; upright it would be a thin strip.
+  PortraitNotice::Install(runtime, "Turn your device\nsideways to play");
   runtime.scenes().Set(kMenuScene, "menu", BuildMenuScene);
   runtime.scenes().Set(kTutorialScene, "tutorial", BuildTutorialScene);
   for (const FighterDescription& f : FighterCatalogue()) {

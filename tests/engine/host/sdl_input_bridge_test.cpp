@@ -73,5 +73,26 @@ TEST(SdlInputBridge, KeysMapIncludingThePhonesBackKey) {
   for (const Case& c : cases) EXPECT_EQ(SdlInputBridge::MapKey(c.code), c.key) << c.code;
 }
 
+// Upright, the turn-your-device notice covers the game: a press reaches nothing, mouse or finger;
+// turned sideways again the next press counts.
+TEST(SdlInputBridge, PressesUnderTheTurnYourDeviceNoticeAreDropped) {
+  Input input;
+  Viewport view{0, 437, 450, 253};  // a 450x1127 window, the game letterboxed in its middle
+  SdlInputBridge bridge{input,
+                        [&](float x, float y) {
+                          return ViewportPoint{x, y - 437, true};
+                        },
+                        [&] { return view; }};
+  EXPECT_TRUE(bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 200, 500)));
+  EXPECT_TRUE(bridge.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f)));
+  input.BeginFrame();
+  EXPECT_FALSE(input.GetMouseButtonDown(0));
+
+  view = {0, 0, 1280, 720};
+  bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 200, 500));
+  input.BeginFrame();
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+}
+
 }  // namespace
 }  // namespace dash::test
