@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/services/event_trace.h"
 
@@ -16,6 +17,10 @@ void MenuNotice::Say(const std::string& line) {
 void MenuNotice::Awake() {
   Instance = this;
   if (text) text->gameObject().SetActive(false);
+  if (plate) {
+    plateAlpha_ = plate->color.a;
+    plate->gameObject().SetActive(false);
+  }
 }
 
 void MenuNotice::OnDestroy() {
@@ -28,14 +33,23 @@ void MenuNotice::Show(const std::string& line) {
   text->text = line;
   text->color.a = 1;
   text->gameObject().SetActive(true);
+  if (plate) {
+    plate->color.a = plateAlpha_;
+    plate->gameObject().SetActive(true);
+  }
   EventTrace::Emit("menu_notice", {{"line", line}});
 }
 
 void MenuNotice::Update() {
   if (left_ <= 0 || !text) return;
   left_ -= Time::unscaledDeltaTime();
-  text->color.a = std::clamp(left_ / kFadeSeconds, 0.0f, 1.0f);
-  if (left_ <= 0) text->gameObject().SetActive(false);
+  const float fade = std::clamp(left_ / kFadeSeconds, 0.0f, 1.0f);
+  text->color.a = fade;
+  if (plate) plate->color.a = plateAlpha_ * fade;
+  if (left_ <= 0) {
+    text->gameObject().SetActive(false);
+    if (plate) plate->gameObject().SetActive(false);
+  }
 }
 
 std::string MenuNotice::showing() const {

@@ -6,8 +6,9 @@
 #include "engine/core/ref.h"
 
 namespace dash {
+class Image;
 class Text;
-}
+}  // namespace dash
 
 namespace dash::game {
 
@@ -17,6 +18,8 @@ class MenuNotice : public Behaviour {
  public:
   static inline Ref<MenuNotice> Instance;
   Text* text = nullptr;
+  // Optional: a dark plate behind the line, so it reads over whatever panel is open.
+  Image* plate = nullptr;
 
   static constexpr float kSeconds = 1.8f;
   static constexpr float kFadeSeconds = 0.4f;
@@ -34,6 +37,7 @@ class MenuNotice : public Behaviour {
  private:
   void Show(const std::string& line);
   float left_ = 0;
+  float plateAlpha_ = 1;
 };
 
 }  // namespace dash::game

@@ -760,12 +760,21 @@ void BuildMenuScene(Runtime& rt) {
   if (auto* selection = menu.selectCharPanel->GetComponentInChildren<CharacterSelection>(true)) {
     selection->loader = &BuildLoadingScreen(rt, root);
   }
-  // Confirmations over everything, clear of the ad banner.
+  // Confirmations over everything, clear of the ad banner, on a dark plate that keeps them
+  // readable over the grid or the shop beneath.
+  GameObject& plate = UiStyle::PanelWidget(rt, root, kBottom, {0, UiStyle::kBannerStrip + 24},
+                                           {920, 64}, UiStyle::kInk);
+  plate.set_name("MenuNoticePlate");
+  Image& plateImage = *plate.GetComponent<Image>();
+  plateImage.color = Color::White().WithAlpha(0.88f);
+  plateImage.raycastTarget = false;
   Text& line = Label(rt, root, kBottom, {0, UiStyle::kBannerStrip + 24}, {900, 50}, "", 34,
                      UiStyle::kGold);
   line.gameObject().set_name("MenuNotice");
   line.shadow = Color::Black().WithAlpha(0.9f);
-  canvas.AddComponent<MenuNotice>().text = &line;
+  auto& notice = canvas.AddComponent<MenuNotice>();
+  notice.text = &line;
+  notice.plate = &plateImage;
 }
 
 }  // namespace dash::game

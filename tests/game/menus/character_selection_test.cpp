@@ -218,6 +218,13 @@ TEST_F(SelectionMenu, AnUnlockAsksOnceNamingThePriceAndNotNowBuysNothing) {
         << b->gameObject().name() << " takes a tap";
   });
   EXPECT_GT(beneath, 30);
+  for (Transform* t : Confirm().transform().children().at(0)->children()) {
+    auto* own = t->gameObject().GetComponent<Button>();
+    if (!own) continue;
+    EXPECT_EQ(ui.SelectableAt(ui.ScreenCenterOf(*own->GetComponent<RectTransform>())),
+              static_cast<Selectable*>(own))
+        << t->gameObject().name() << " does not take its tap";
+  }
 
   Answer("No");
   EXPECT_FALSE(Confirm().asking());
