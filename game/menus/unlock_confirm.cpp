@@ -45,7 +45,7 @@ void UnlockConfirm::Ask(CharIcon& icon) {
 }
 
 void UnlockConfirm::Yes() {
-  CharIcon* icon = asked_;
+  CharIcon* icon = asked_.get();
   No();
   if (!icon || icon->hasUnlocked) return;
   icon->Click();
@@ -58,12 +58,12 @@ void UnlockConfirm::Yes() {
 }
 
 void UnlockConfirm::No() {
-  asked_ = nullptr;
+  asked_ = Ref<CharIcon>();
   gameObject().SetActive(false);
 }
 
-bool UnlockConfirm::asking() const { return asked_ && gameObject().activeSelf(); }
+bool UnlockConfirm::asking() const { return asked_.get() && gameObject().activeSelf(); }
 
-int UnlockConfirm::askedId() const { return asking() ? asked_->charId : -1; }
+int UnlockConfirm::askedId() const { return asking() ? asked_.get()->charId : -1; }
 
 }  // namespace dash::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace dash {
 class Image;
@@ -32,7 +33,7 @@ class UnlockConfirm : public Behaviour {
   int askedId() const;
 
  private:
-  CharIcon* asked_ = nullptr;
+  Ref<CharIcon> asked_;
 };
 
 }  // namespace dash::game

@@ -12,6 +12,7 @@
 #include "game/menus/char_icon.h"
 #include "game/menus/character_selection.h"
 #include "game/menus/menu_screen_script.h"
+#include "game/menus/unlock_confirm.h"
 #include "game/scenes/fighter_catalogue.h"
 #include "game/scenes/game_scenes.h"
 #include "tests/support/sim_world.h"
@@ -29,7 +30,7 @@ TEST(FighterNames, TheGridThePortraitAndTheRunShowTheCataloguesNameForEveryId) {
   world.Step(1);
   CharacterSelection* selection = CharacterSelection::instance.get();
   ASSERT_NE(selection, nullptr);
-  DataScript::Instance->AddCoin(10'000'000);  // a locked icon's tap buys it; every id becomes free
+  DataScript::Instance->AddCoin(10'000'000);  // every locked fighter is bought on the way
   auto* name = world.rt().Find("CurrentName")->GetComponent<Text>();
   auto* portrait = world.rt().Find("CurrentCharacter")->GetComponent<Image>();
 
@@ -46,6 +47,13 @@ TEST(FighterNames, TheGridThePortraitAndTheRunShowTheCataloguesNameForEveryId) {
     for (int tap = 0; tap < 2 && selection->currentId != d.id; ++tap) {
       world.Click(icon->gameObject());
       world.Step(1);
+      // A locked one asks first: its UNLOCK buys it.
+      if (selection->unlockConfirm->asking()) {
+        for (Transform* t : selection->unlockConfirm->transform().children().at(0)->children()) {
+          if (t->gameObject().name() == "Yes") world.Click(t->gameObject());
+        }
+        world.Step(1);
+      }
     }
     ASSERT_EQ(selection->currentId, d.id);
     world.Step(1);

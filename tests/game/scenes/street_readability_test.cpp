@@ -1,5 +1,6 @@
-// Enemies read on every street: on a dark one they wear a light rim outside their dark outline.
-// Rendered through the real fighter scene, with the street set to each theme in turn.
+// Figures and the score read on every street: on a dark one the enemies wear a light rim outside
+// their dark outline, and the score's outline carries it over any sky. Rendered through the real
+// fighter scene, with the street set to each theme in turn.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/font_library.h"
 #include "engine/render/surface_render_backend.h"
 #include "engine/view/render_system.h"
 #include "game/art/street_light.h"
@@ -44,11 +46,14 @@ double Luminance(const Uint8* p, const SDL_PixelFormat* f) {
 }
 double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
-class EnemyRim : public ::testing::TestWithParam<int> {
+class OnEveryStreet : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     std::string error;
-    backend_ = SurfaceRenderBackend::Create(kWidth, kHeight, nullptr, &error);
+    // With the game's font when there is one, for the score.
+    auto fonts = FontLibrary::Create(FontSearchPaths::FromEnvironment(), &error);
+    hasFont_ = fonts != nullptr;
+    backend_ = SurfaceRenderBackend::Create(kWidth, kHeight, std::move(fonts), &error);
     ASSERT_TRUE(backend_) << error;
     GameManager::Instance()->gameState = GameState::NullState;
     InstallGameScenes(world.rt());
@@ -85,13 +90,14 @@ class EnemyRim : public ::testing::TestWithParam<int> {
 
   test::SimWorld world;
   std::unique_ptr<SurfaceRenderBackend> backend_;
+  bool hasFont_ = false;
 };
 
 // The silhouette of the darkest foot soldier against the street behind it: along each row of the
 // figure, the WCAG contrast between its edge (the better of the rim and the outline, the first
 // six pixels inside its outer boundary) and the street just outside it; the median over the rows.
 // The goal for shapes is 3:1.
-TEST_P(EnemyRim, TheEnemysEdgeStandsOutFromTheStreet) {
+TEST_P(OnEveryStreet, TheEnemysEdgeStandsOutFromTheStreet) {
   const std::vector<double> street = Render();
   constexpr float kAt = 3;
   GameObject& enemy =
@@ -145,7 +151,46 @@ TEST_P(EnemyRim, TheEnemysEdgeStandsOutFromTheStreet) {
   EXPECT_GE(median, 3.0) << art::StreetThemeName(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStreet, EnemyRim, ::testing::Range(0, art::kStreetThemeCount));
+// The score at the top of the run against the sky behind it: the WCAG contrast of the glyphs'
+// light fill and of their dark outline against the sky they cover (medians), the better of the two
+// being what makes the text read. The goal for text is 4.5:1.
+TEST_P(OnEveryStreet, TheScoreReadsAgainstTheSky) {
+  if (!hasFont_) GTEST_SKIP() << "no font to draw the score with";
+  const std::vector<double> with = Render();
+  for (const char* name : {"Score", "ScoreCaption"}) {
+    GameObject* text = world.rt().Find(name);
+    ASSERT_NE(text, nullptr) << name;
+    text->SetActive(false);
+  }
+  const std::vector<double> sky = Render();
+  std::vector<double> fill, outline, behindFill, behindOutline;
+  for (int y = 4; y < 112; ++y) {
+    for (int x = kWidth / 2 - 110; x < kWidth / 2 + 110; ++x) {
+      const size_t i = static_cast<size_t>(y * kWidth + x);
+      if (std::abs(with[i] - sky[i]) < 0.01) continue;
+      if (with[i] > 0.6) {
+        fill.push_back(with[i]);
+        behindFill.push_back(sky[i]);
+      } else if (with[i] < 0.03) {
+        outline.push_back(with[i]);
+        behindOutline.push_back(sky[i]);
+      }
+    }
+  }
+  ASSERT_GT(fill.size(), 200u);
+  ASSERT_GT(outline.size(), 200u);
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  const double fillContrast = Contrast(median(fill), median(behindFill));
+  const double outlineContrast = Contrast(median(outline), median(behindOutline));
+  std::printf("theme %d (%s): score fill %.2f:1, outline %.2f:1 against the sky\n", GetParam(),
+              std::string(art::StreetThemeName(GetParam())).c_str(), fillContrast, outlineContrast);
+  EXPECT_GE(std::max(fillContrast, outlineContrast), 4.5) << art::StreetThemeName(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTheme, OnEveryStreet, ::testing::Range(0, art::kStreetThemeCount));
 
 }  // namespace
 }  // namespace dash::game
