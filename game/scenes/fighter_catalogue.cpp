@@ -53,13 +53,13 @@ static constexpr Row kRows[] = {
     {15, "", DASH_KIT(GrelmKit), {7, 10, 14, 10}, 0.9f, 1.9f},     // Grelm
     {16, "", DASH_KIT(FluteKit), {8, 11, 14, 10}, 0.75f, 1.75f},  // Mireth
     {17, "", DASH_KIT(TimeStopSwordKit), {10, 9, 14, 10}},        // Quillon
-    {18, "", BaseKit},                                             // Hessa
+    {18, "", DASH_KIT(WaterCloneKit), {8, 9, 13, 10}},            // Hessa
     {19, "", DASH_KIT(HollumKit), {10, 9, 14, 10}},                // Hollum
     {20, "", BaseKit},                                             // Rovane
     {21, "", DASH_KIT(WoodStructuresKit), {7, 10, 14, 10}},         // Obran
     {22, "", DASH_KIT(KelvarKit), {7, 9, 14, 10}},  // Kelvar
     {23, "", DASH_KIT(StaffsAndFiresKit), {6, 9, 12, 12}},          // Sorvat
-    {24, "", BaseKit},                                             // Drosk
+    {24, "", DASH_KIT(MiddleFigureKit), {9, 9, 16, 10}},          // Drosk
     {25, "", DASH_KIT(MurlKit), {8, 9, 14, 10}, 0.9f, 1.9f},       // Murl
     {26, "", DASH_KIT(WaterDragonSumonKit), {6, 9, 14, 10}},      // Grath
     {27, "", BaseKit},                                             // Pernek

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/animation/animator_controller.h"
+#include "game/art/technique_art.h"
+
+namespace dash::game::art {
+
+// The middle figure: a towering warrior spirit of violet light, three units tall, standing on
+// the object's origin (the street) and facing +x, its blade thrust forward.
+// - "Appear": it rises out of a pool of light (once).
+// - "Stand": it holds the blade out while lightning runs kBoltReach along the street ahead of it
+//   (loop).
+// - "Dissappear": it thins into sparks (once).
+class MidFigureArt : public TechniqueArt {
+ public:
+  static constexpr float kAppearLength = 0.5f, kStandLength = 0.6f, kGoLength = 0.5f;
+  static constexpr float kBoltReach = 5.5f;
+
+  MidFigureArt();
+
+  int LookFor(std::string_view state) const override;
+  bool Bounds(WorldBounds& out) const override;
+
+ protected:
+  float DefaultLength(int look) const override;
+  bool DefaultLoops(int look) const override;
+  void DrawMoment(const DrawContext& ctx, const Moment& m) override;
+};
+
+// "Appear" (the default, going on to "Stand"), "Stand" and "Dissappear".
+void AddMidFigureStates(AnimatorController& controller);
+
+}  // namespace dash::game::art
