@@ -143,6 +143,8 @@ Mesh DustMesh(float u) {
 Mesh MouseMesh(float u) {
   MeshBuilder b;
   b.SetDetailScale(120);
+  // A size that reads on a phone screen beside the fighters.
+  b.Scale(1.3f);
   const float bob = 0.025f * std::abs(std::sin(kTau * u));
   // Dust kicked behind it.
   for (int i = 0; i < 3; ++i) {

@@ -33,7 +33,7 @@ float Ramp(float u, float from, float to) { return std::clamp((u - from) / (to -
 // The figure, `shown` from 0 (a pool of light) to 1 (whole), `glow` its brightness.
 void Figure(MeshBuilder& b, float u, float shown, float alpha) {
   const Color rim = kDeep.WithAlpha(0.85f * alpha);
-  const Color body = kBody.WithAlpha(0.75f * alpha);
+  const Color body = kBody.WithAlpha(0.65f * alpha);
   EffectPainter::Glow(b, {0, 1.6f * shown}, 1.8f, kBody.WithAlpha(0.25f * alpha));
   b.SetColor(kLight.WithAlpha(0.6f * alpha));
   b.Ellipse({0, 0}, 0.9f, 0.1f);

@@ -14,7 +14,7 @@ namespace dash::game::art {
 class MidFigureArt : public TechniqueArt {
  public:
   static constexpr float kAppearLength = 0.5f, kStandLength = 0.6f, kGoLength = 0.5f;
-  static constexpr float kBoltReach = 5.5f;
+  static constexpr float kBoltReach = 7.0f;
 
   MidFigureArt();
 

@@ -7,6 +7,7 @@
 #include "game/enemies/enemy_move.h"
 #include "game/fighter/direction_control.h"
 #include "game/fighter/health.h"
+#include "game/fighter/health_bar_script.h"
 #include "game/sound/sound_manager.h"
 
 namespace dash::game {
@@ -81,7 +82,13 @@ void DovikHealth::Dissapear() {
 void DovikHealth::Teleport() {
   if (!player) return;
   auto* fighter = player->GetComponent<Health>();
-  if (fighter && fighter->isDie) return;
+  if (fighter && fighter->isDie) {
+    // A fighter only out of reach for a technique is still standing: the Dovik comes back where
+    // it vanished, or the wave would wait for it for good.
+    const HealthBarScript* bar = fighter->healthbar;
+    if (bar && bar->current_Health > 0 && animator) animator->Play("Appear");
+    return;
+  }
   const float fighterX = player->transform().position().x;
   const float y = transform().position().y;
   const bool standsRight = !directionControl || directionControl->currentDirection == "right";

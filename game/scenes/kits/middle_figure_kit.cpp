@@ -26,7 +26,10 @@ namespace {
 
 constexpr float kMouseSpeed = 7;
 constexpr float kMouseSeconds = 2.4f;
-constexpr float kLineLength = art::MidFigureArt::kBoltReach;
+// The figure stands behind him; its lightning ends where his line does.
+constexpr float kFigureBehind = 1.2f;
+constexpr float kRayX = 0.3f;
+constexpr float kLineLength = art::MidFigureArt::kBoltReach - kFigureBehind - kRayX;
 
 void AddStates(AnimatorController& c) {
   c.State("DroskMouse", 0.5f)
@@ -89,7 +92,7 @@ Prefab MouseRunner() {
 MidObject& MidFigure(Runtime& rt, GameObject& f) {
   GameObject& figure = rt.CreateObject("MidFigure", &f.transform());
   // Behind him, its blade reaching past him toward the side he faces.
-  figure.transform().SetLocalPosition({-0.9f, 0, 0});
+  figure.transform().SetLocalPosition({-kFigureBehind, 0, 0});
   AnimatorController c;
   art::AddMidFigureStates(c);
   EventAtEnd(c, "Dissappear", "Hide");
@@ -112,7 +115,7 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   mid.nameState = "DroskMid";
   mid.delayToReturnIdle = 0.15f;
   mid.midObject = &MidFigure(rt, f);
-  mid.rayOrigion = &KitAnchor(rt, f, "MidRayPoint", {0.3f, 0.9f, 0});
+  mid.rayOrigion = &KitAnchor(rt, f, "MidRayPoint", {kRayX, 0.9f, 0});
   mid.skillLength = kLineLength;
 }
 

@@ -15,6 +15,7 @@
 #include "game/kits/clone_object.h"
 #include "game/kits/clone_object_health.h"
 #include "game/kits/mid_skill.h"
+#include "game/scenes/component_templates.h"
 #include "game/skills/button_skill_2_side.h"
 #include "tests/support/kit_play.h"
 
@@ -199,6 +200,22 @@ TEST_F(CloneKits, ABossEndsTheFigureBeforeAndAfterItsLineIsOn) {
     EXPECT_NE(State(), "Appear");
     EXPECT_FALSE(Active("MidFigure"));
   }
+}
+
+// A Dovik whose vanishing lands while the fighter is out of reach under the figure cannot jump
+// past him: it comes back where it stands and can be struck again, so its wave ends.
+TEST_F(CloneKits, ADovikStruckAsTheFigureRisesComesBackWhereItStands) {
+  Play(kDrosk);
+  GameObject& dovik =
+      world.rt().Instantiate(Dovik(), {FighterX() - 1.2f, -0.1f, 0}, Rotation::Euler(0, 180, 0));
+  world.Step(2);
+  const float x = dovik.transform().position().x;
+  dovik.GetComponent<AbstractEnemy>()->Dying();
+  Cast("ButtonSkill2Side");
+  ASSERT_TRUE(StepUntil([&] { return dovik.CompareTag("Dissapear"); }, 1));
+  EXPECT_TRUE(StepUntil([&] { return dovik.CompareTag("Enemy"); }, 2));
+  EXPECT_NEAR(dovik.transform().position().x, x, 0.5f);
+  EXPECT_TRUE(Health::Instance->isDie) << "still under the figure";
 }
 
 class CloneNothingStuck : public CloneKits,
