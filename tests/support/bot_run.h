@@ -31,8 +31,9 @@ struct BotRun {
   game::BotPlayer bot;
   std::vector<std::string> trace;
 
+  // `scene`: a scene other than the fighter's own (the variant scene), when not negative.
   explicit BotRun(uint64_t seed, game::BotPlayer::Options options = {}, bool randomMode = false,
-                  int startLevel = 0, int fighter = 0)
+                  int startLevel = 0, int fighter = 0, int scene = -1)
       : world(seed), bot(options) {
     if (randomMode) world.store->SetInt("randomMode", 1);
     // The game state outlives scenes and runtimes, as in the app; each run starts from scratch.
@@ -42,7 +43,7 @@ struct BotRun {
       bot.OnEvent(line);
     });
     game::InstallGameScenes(world.rt());
-    world.Load(game::FighterSceneIndex(fighter));
+    world.Load(scene >= 0 ? scene : game::FighterSceneIndex(fighter));
     if (startLevel > 0) game::Spawner::instance->waveInfo.currentLevel = startLevel;
   }
   ~BotRun() { game::EventTrace::SetSink({}); }
