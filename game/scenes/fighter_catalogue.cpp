@@ -59,7 +59,7 @@ static constexpr Row kRows[] = {
     {21, "", DASH_KIT(WoodStructuresKit), {7, 10, 14, 10}},         // Obran
     {22, "", DASH_KIT(KelvarKit), {7, 9, 14, 10}},  // Kelvar
     {23, "", DASH_KIT(StaffsAndFiresKit), {6, 9, 12, 12}},          // Sorvat
-    {24, "", DASH_KIT(MiddleFigureKit), {9, 9, 16, 10}},          // Drosk
+    {24, "", DASH_KIT(MiddleFigureKit), {7, 9, 14, 10}},          // Drosk
     {25, "", DASH_KIT(MurlKit), {8, 9, 14, 10}, 0.9f, 1.9f},       // Murl
     {26, "", DASH_KIT(WaterDragonSumonKit), {6, 9, 14, 10}},      // Grath
     {27, "", BaseKit},                                             // Pernek
