@@ -35,14 +35,12 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
   return cache;
 }
 
-float Ramp(float u, float from, float to) { return std::clamp((u - from) / (to - from), 0.0f, 1.0f); }
-
 Mesh SnakeMesh(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
   // Rises over the first third, lunges, holds, sinks back over the last fifth.
-  const float rise = Ramp(u, 0, 0.3f) * (1 - Ramp(u, 0.8f, 1.0f));
-  const float lunge = Ramp(u, 0.3f, 0.45f) * (1 - Ramp(u, 0.7f, 0.85f));
+  const float rise = EffectPainter::Ramp(u, 0, 0.3f) * (1 - EffectPainter::Ramp(u, 0.8f, 1.0f));
+  const float lunge = EffectPainter::Ramp(u, 0.3f, 0.45f) * (1 - EffectPainter::Ramp(u, 0.7f, 0.85f));
   const int n = 16;
   std::vector<Point> spine;
   std::vector<float> rimW, bodyW, bellyW;
@@ -119,11 +117,11 @@ Mesh SnakeMesh(float u) {
 Mesh DustMesh(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
-  const float a = 1 - Ramp(u, 0.5f, 1.0f);
-  const float spread = 0.3f + 0.9f * Ramp(u, 0, 0.6f);
+  const float a = 1 - EffectPainter::Ramp(u, 0.5f, 1.0f);
+  const float spread = 0.3f + 0.9f * EffectPainter::Ramp(u, 0, 0.6f);
   for (int i = 0; i < 8; ++i) {
     const float x = (static_cast<float>(i) / 7 - 0.5f) * 2 * spread;
-    const float h = 0.1f + 0.5f * (1 - std::abs(x) / (spread + 0.01f)) * Ramp(u, 0, 0.3f);
+    const float h = 0.1f + 0.5f * (1 - std::abs(x) / (spread + 0.01f)) * EffectPainter::Ramp(u, 0, 0.3f);
     EffectPainter::Puff(b, {x, h}, 0.16f + 0.06f * EffectPainter::Noise(i, 3),
                         kDust.WithAlpha(0.8f * a), ShapeKit::Tint(kDust, 0.5f).WithAlpha(a));
   }

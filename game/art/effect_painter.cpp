@@ -25,6 +25,10 @@ float EffectPainter::Noise(int a, int b) {
 
 float EffectPainter::Fract(float v) { return v - std::floor(v); }
 
+float EffectPainter::Ramp(float u, float from, float to) {
+  return std::clamp((u - from) / (to - from), 0.0f, 1.0f);
+}
+
 void EffectPainter::Glow(MeshBuilder& b, Vec2 c, float r, Color centre) {
   if (r <= 0 || centre.a <= 0) return;
   b.CircleGradient(c, r, centre, centre.WithAlpha(0));

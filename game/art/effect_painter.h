@@ -16,6 +16,8 @@ class EffectPainter {
   static float Noise(int a, int b = 0);
   // Fract of a value, 0..1.
   static float Fract(float v);
+  // How far u has come from `from` to `to`, clamped to 0..1: a clip's fade in or out.
+  static float Ramp(float u, float from, float to);
 
   // A disc fading from `centre` to transparent at radius r.
   static void Glow(MeshBuilder& b, Vec2 c, float r, Color centre);

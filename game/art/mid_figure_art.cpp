@@ -28,8 +28,6 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
   return cache;
 }
 
-float Ramp(float u, float from, float to) { return std::clamp((u - from) / (to - from), 0.0f, 1.0f); }
-
 // The figure, `shown` from 0 (a pool of light) to 1 (whole), `glow` its brightness.
 void Figure(MeshBuilder& b, float u, float shown, float alpha) {
   const Color rim = kDeep.WithAlpha(0.85f * alpha);
@@ -69,7 +67,7 @@ void Figure(MeshBuilder& b, float u, float shown, float alpha) {
 Mesh AppearMesh(float u) {
   MeshBuilder b;
   b.SetDetailScale(90);
-  Figure(b, u, Ramp(u, 0.1f, 1.0f), 0.4f + 0.6f * Ramp(u, 0, 0.5f));
+  Figure(b, u, EffectPainter::Ramp(u, 0.1f, 1.0f), 0.4f + 0.6f * EffectPainter::Ramp(u, 0, 0.5f));
   // Motes rising round it.
   for (int i = 0; i < 8; ++i) {
     const float t = EffectPainter::Fract(u + static_cast<float>(i) / 8);
@@ -103,7 +101,7 @@ Mesh StandMesh(float u) {
 Mesh GoMesh(float u) {
   MeshBuilder b;
   b.SetDetailScale(90);
-  const float a = 1 - Ramp(u, 0, 1);
+  const float a = 1 - EffectPainter::Ramp(u, 0, 1);
   Figure(b, u, 1 - 0.3f * u, a);
   for (int i = 0; i < 12; ++i) {
     const float ang = kTau * EffectPainter::Noise(i, 4);

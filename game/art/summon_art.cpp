@@ -32,12 +32,10 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
   return cache;
 }
 
-float Ramp(float u, float from, float to) { return std::clamp((u - from) / (to - from), 0.0f, 1.0f); }
-
 Mesh Swirl(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
-  const float a = std::clamp(u / 0.1f, 0.0f, 1.0f) * (1 - Ramp(u, 0.8f, 1.0f));
+  const float a = std::clamp(u / 0.1f, 0.0f, 1.0f) * (1 - EffectPainter::Ramp(u, 0.8f, 1.0f));
   EffectPainter::Glow(b, {0, 1.0f}, 1.4f, kWind.WithAlpha(0.25f * a));
   for (int k = 0; k < 6; ++k) {
     const float y = 0.25f + 0.35f * static_cast<float>(k);
@@ -89,8 +87,8 @@ Mesh Staff(float u) {
 Mesh Fire(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
-  const float grow = Ramp(u, 0, 0.15f);
-  const float fade = 1 - Ramp(u, 0.75f, 1.0f);
+  const float grow = EffectPainter::Ramp(u, 0, 0.15f);
+  const float fade = 1 - EffectPainter::Ramp(u, 0.75f, 1.0f);
   const float h = 2.4f * grow * (0.6f + 0.4f * fade);
   EffectPainter::Glow(b, {0, h * 0.4f}, 1.0f, kFireMid.WithAlpha(0.35f * fade));
   for (int i = 0; i < 5; ++i) {

@@ -29,13 +29,11 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
   return cache;
 }
 
-float Ramp(float u, float from, float to) { return std::clamp((u - from) / (to - from), 0.0f, 1.0f); }
-
 Mesh PuffMesh(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
-  const float grow = 0.55f + 0.45f * Ramp(u, 0, 0.4f);
-  const float a = 1 - Ramp(u, 0.7f, 1.0f);
+  const float grow = 0.55f + 0.45f * EffectPainter::Ramp(u, 0, 0.4f);
+  const float a = 1 - EffectPainter::Ramp(u, 0.7f, 1.0f);
   EffectPainter::Glow(b, {0, 0}, 0.9f * grow, kSmokeLight.WithAlpha(0.25f * a));
   // Billows rolling round the centre, the front ones lit.
   for (int i = 0; i < 9; ++i) {
@@ -106,8 +104,8 @@ Mesh StandMesh(float u) {
 Mesh ExplosionMesh(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
-  const float burst = Ramp(u, 0, 0.25f);
-  const float fade = 1 - Ramp(u, 0.6f, 1.0f);
+  const float burst = EffectPainter::Ramp(u, 0, 0.25f);
+  const float fade = 1 - EffectPainter::Ramp(u, 0.6f, 1.0f);
   WaterFigure(b, u, 20 * burst, 1 - burst);
   // The jet: a tapering tongue of water thrown forward along the line it kills on.
   const float reach = WaterCloneArt::kBurstReach * burst;

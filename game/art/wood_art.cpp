@@ -33,22 +33,20 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
 }
 
 // 0 .. 1 as u goes from `from` to `to`.
-float Ramp(float u, float from, float to) { return std::clamp((u - from) / (to - from), 0.0f, 1.0f); }
-
 // Rises fast, holds, sinks over the last fifth: how far out of the street a piece stands.
 float Rise(float u, float start) {
-  const float up = Ramp(u, start, start + 0.12f);
-  const float down = Ramp(u, 0.8f, 1.0f);
+  const float up = EffectPainter::Ramp(u, start, start + 0.12f);
+  const float down = EffectPainter::Ramp(u, 0.8f, 1.0f);
   return up * (1 - down);
 }
 
 // Broken street flung up where wood bursts out.
 void Debris(MeshBuilder& b, float x, float spread, float u, int seed) {
-  const float a = 1 - Ramp(u, 0.3f, 0.6f);
+  const float a = 1 - EffectPainter::Ramp(u, 0.3f, 0.6f);
   if (a <= 0) return;
   for (int i = 0; i < 4; ++i) {
     const float dx = (EffectPainter::Noise(seed, i) - 0.5f) * spread;
-    const float h = 0.5f * std::sin(std::numbers::pi_v<float> * Ramp(u, 0, 0.45f)) *
+    const float h = 0.5f * std::sin(std::numbers::pi_v<float> * EffectPainter::Ramp(u, 0, 0.45f)) *
                     (0.4f + EffectPainter::Noise(i, seed));
     b.SetColor(kDust.WithAlpha(a));
     b.Rectangle(x + dx - 0.04f, h, 0.08f, 0.07f);
@@ -79,7 +77,7 @@ Mesh Spikes(float u) {
     const float x = 0.45f + 0.42f * static_cast<float>(i);
     const float start = 0.05f * static_cast<float>(i);
     const float h = (1.3f + 0.7f * EffectPainter::Noise(i, 7)) * Rise(u, start);
-    Debris(b, x, 0.5f, Ramp(u, start, start + 0.5f), i);
+    Debris(b, x, 0.5f, EffectPainter::Ramp(u, start, start + 0.5f), i);
     Stake(b, x, h, 0.17f, 18 + 10 * EffectPainter::Noise(i, 2));
   }
   return b.Build();
@@ -92,7 +90,7 @@ Mesh Pillars(float u) {
     const float x = 1.9f + 1.0f * static_cast<float>(i);
     const float start = 0.12f * static_cast<float>(i);
     const float h = 2.6f * Rise(u, start);
-    Debris(b, x, 0.9f, Ramp(u, start, start + 0.5f), 10 + i);
+    Debris(b, x, 0.9f, EffectPainter::Ramp(u, start, start + 0.5f), 10 + i);
     if (h <= 0.02f) continue;
     // A trunk with rings of bark and a splintered crown.
     b.SetColor(kBarkDark);
@@ -112,12 +110,12 @@ Mesh Pillars(float u) {
 Mesh Dome(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
-  const float close = Ramp(u, 0.05f, 0.4f);
-  const float wither = Ramp(u, 0.82f, 1.0f);
+  const float close = EffectPainter::Ramp(u, 0.05f, 0.4f);
+  const float wither = EffectPainter::Ramp(u, 0.82f, 1.0f);
   const float a = 1 - wither;
   EffectPainter::Glow(b, {0, 1.0f}, 1.6f, kLeaf.WithAlpha(0.18f * a));
-  Debris(b, -1.6f, 1.0f, Ramp(u, 0, 0.5f), 21);
-  Debris(b, 1.6f, 1.0f, Ramp(u, 0, 0.5f), 22);
+  Debris(b, -1.6f, 1.0f, EffectPainter::Ramp(u, 0, 0.5f), 21);
+  Debris(b, 1.6f, 1.0f, EffectPainter::Ramp(u, 0, 0.5f), 22);
   // Roots leave the street far out on each side and bend over the fighter; they grow along their
   // arc as the cage closes.
   for (int side = -1; side <= 1; side += 2) {
@@ -159,11 +157,11 @@ void Leaf(MeshBuilder& b, Point at, float angle, Color c) {
 Mesh Tree(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
-  const float grow = Ramp(u, 0.02f, 0.3f);
-  const float fade = 1 - Ramp(u, 0.85f, 1.0f);
+  const float grow = EffectPainter::Ramp(u, 0.02f, 0.3f);
+  const float fade = 1 - EffectPainter::Ramp(u, 0.85f, 1.0f);
   const float x = 1.5f;
   const float h = 2.2f * grow;
-  Debris(b, x, 0.8f, Ramp(u, 0, 0.5f), 31);
+  Debris(b, x, 0.8f, EffectPainter::Ramp(u, 0, 0.5f), 31);
   EffectPainter::Glow(b, {x, 1.2f}, 1.3f * grow, kHeal.WithAlpha(0.3f * fade));
   if (h > 0.05f) {
     // A trunk that forks into two boughs.
@@ -174,7 +172,7 @@ Mesh Tree(float u) {
     ShapeKit::Limb(b, {x, h * 0.55f}, {x + 0.6f * grow, h * 0.95f}, 0.11f, 0.05f,
                    kBark.WithAlpha(fade), kBarkDark.WithAlpha(fade), 0.03f);
     // Crown of leaves and blossom.
-    const float crown = Ramp(u, 0.15f, 0.4f);
+    const float crown = EffectPainter::Ramp(u, 0.15f, 0.4f);
     for (int i = 0; i < 12; ++i) {
       const float ang = kTau * static_cast<float>(i) / 12;
       const Point p{x + 0.75f * crown * std::cos(ang), h + 0.35f * crown * std::sin(ang)};
@@ -197,8 +195,8 @@ Mesh Tree(float u) {
 Mesh Roots(float u) {
   MeshBuilder b;
   b.SetDetailScale(100);
-  const float grow = Ramp(u, 0.0f, 0.35f);
-  const float fade = 1 - Ramp(u, 0.8f, 1.0f);
+  const float grow = EffectPainter::Ramp(u, 0.0f, 0.35f);
+  const float fade = 1 - EffectPainter::Ramp(u, 0.8f, 1.0f);
   // A ring of light spreading on the street, seen from the side.
   b.Push();
   b.Translate(0, 0.05f);
