@@ -29,7 +29,9 @@ class Animator : public Behaviour {
   const std::string& CurrentState() const { return playback_.CurrentState(); }
   bool IsInState(std::string_view state) const { return playback_.IsPlaying(state); }
   // Whether the controller has a state of that name.
-  bool HasState(std::string_view state) const { return playback_.controller().FindState(state) >= 0; }
+  bool HasState(std::string_view state) const {
+    return playback_.controller().FindState(state) >= 0;
+  }
   void SetBool(std::string_view name, bool value) { playback_.SetBool(name, value); }
   bool GetBool(std::string_view name) const { return playback_.GetBool(name); }
 

@@ -29,7 +29,9 @@ void Clone(MeshBuilder& b, const GlyphInks& k) {
   b.Line({0.18f, -0.16f}, {0.3f, -0.46f}, 0.08f);
   b.Line({0.2f, 0.1f}, {0.42f, -0.02f}, 0.06f);
   b.SetColor(k.accent);
-  for (int i = 0; i < 3; ++i) b.Ellipse({0.12f, 0.12f - 0.14f * static_cast<float>(i)}, 0.09f, 0.018f);
+  for (int i = 0; i < 3; ++i) {
+    b.Ellipse({0.12f, 0.12f - 0.14f * static_cast<float>(i)}, 0.09f, 0.018f);
+  }
   // The puff it came out of.
   b.SetColor(k.spark);
   for (const auto& [x, y, r] : {std::array<float, 3>{-0.3f, -0.2f, 0.16f},

@@ -40,7 +40,8 @@ Mesh SnakeMesh(float u) {
   b.SetDetailScale(100);
   // Rises over the first third, lunges, holds, sinks back over the last fifth.
   const float rise = EffectPainter::Ramp(u, 0, 0.3f) * (1 - EffectPainter::Ramp(u, 0.8f, 1.0f));
-  const float lunge = EffectPainter::Ramp(u, 0.3f, 0.45f) * (1 - EffectPainter::Ramp(u, 0.7f, 0.85f));
+  const float lunge =
+      EffectPainter::Ramp(u, 0.3f, 0.45f) * (1 - EffectPainter::Ramp(u, 0.7f, 0.85f));
   const int n = 16;
   std::vector<Point> spine;
   std::vector<float> rimW, bodyW, bellyW;
@@ -121,7 +122,8 @@ Mesh DustMesh(float u) {
   const float spread = 0.3f + 0.9f * EffectPainter::Ramp(u, 0, 0.6f);
   for (int i = 0; i < 8; ++i) {
     const float x = (static_cast<float>(i) / 7 - 0.5f) * 2 * spread;
-    const float h = 0.1f + 0.5f * (1 - std::abs(x) / (spread + 0.01f)) * EffectPainter::Ramp(u, 0, 0.3f);
+    const float h =
+        0.1f + 0.5f * (1 - std::abs(x) / (spread + 0.01f)) * EffectPainter::Ramp(u, 0, 0.3f);
     EffectPainter::Puff(b, {x, h}, 0.16f + 0.06f * EffectPainter::Noise(i, 3),
                         kDust.WithAlpha(0.8f * a), ShapeKit::Tint(kDust, 0.5f).WithAlpha(a));
   }
@@ -162,7 +164,8 @@ Mesh MouseMesh(float u) {
   for (int i = 0; i < 2; ++i) {
     const float ph = kTau * (u + 0.5f * static_cast<float>(i));
     b.SetColor(kPink);
-    b.Ellipse({-0.05f + 0.15f * static_cast<float>(i) + 0.06f * std::cos(ph), 0.03f}, 0.05f, 0.025f);
+    const float x = -0.05f + 0.15f * static_cast<float>(i) + 0.06f * std::cos(ph);
+    b.Ellipse({x, 0.03f}, 0.05f, 0.025f);
   }
   // The body, the head with its big ear, the eye and the whiskers.
   b.Push();
@@ -202,7 +205,9 @@ int CreatureArt::LookFor(std::string_view state) const {
   return -1;
 }
 
-float CreatureArt::DefaultLength(int look) const { return kLengths[static_cast<std::size_t>(look)]; }
+float CreatureArt::DefaultLength(int look) const {
+  return kLengths[static_cast<std::size_t>(look)];
+}
 bool CreatureArt::DefaultLoops(int look) const { return kLoops[static_cast<std::size_t>(look)]; }
 
 bool CreatureArt::Bounds(WorldBounds& out) const {

@@ -43,7 +43,8 @@ Mesh PuffMesh(float u) {
     EffectPainter::Puff(b, at, 0.26f * grow * (0.8f + 0.3f * EffectPainter::Noise(i, 5)),
                         kSmokeDark.WithAlpha(0.9f * a), kSmokeLight.WithAlpha(a));
   }
-  EffectPainter::Puff(b, {0.05f, 0.02f}, 0.3f * grow, kSmokeDark.WithAlpha(a), kSmokeLight.WithAlpha(a));
+  EffectPainter::Puff(b, {0.05f, 0.02f}, 0.3f * grow, kSmokeDark.WithAlpha(a),
+                      kSmokeLight.WithAlpha(a));
   // Wisps trailing behind.
   for (int i = 0; i < 3; ++i) {
     const float y = (static_cast<float>(i) - 1) * 0.18f;
@@ -157,7 +158,8 @@ void WaterCloneArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
   if (m.look == 1) {
     const float loopU = EffectPainter::Fract(m.stateTime / kStandLength);
     const int frame = static_cast<int>(loopU * 36);
-    DrawLocal(ctx, Cached(Key(1, 36, frame), [&] { return StandMesh(static_cast<float>(frame) / 36); }));
+    DrawLocal(ctx, Cached(Key(1, 36, frame),
+                          [&] { return StandMesh(static_cast<float>(frame) / 36); }));
     return;
   }
   DrawLocal(ctx, Cached(Key(m.look, m.frames, m.frame), [&] {

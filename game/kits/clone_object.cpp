@@ -9,7 +9,8 @@ namespace dash::game {
 
 const MessageTable& CloneObject::Messages() {
   static const MessageTable table = MessageTable::Of<CloneObject>(
-      &Behaviour::Messages(), {{"Remove", &CloneObject::Remove}, {"DeActive", &CloneObject::DeActive}});
+      &Behaviour::Messages(),
+      {{"Remove", &CloneObject::Remove}, {"DeActive", &CloneObject::DeActive}});
   return table;
 }
 

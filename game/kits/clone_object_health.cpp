@@ -25,7 +25,9 @@ void CloneObjectHealth::Start() {}
 void CloneObjectHealth::Dying(const std::string& /*direction*/) {
   if (cloneHealth > 0) {
     --cloneHealth;
-    if (SpecialEffectsHelper::Instance) SpecialEffectsHelper::Instance->GenRandomEffect(gameObject());
+    if (SpecialEffectsHelper* fx = SpecialEffectsHelper::Instance.get()) {
+      fx->GenRandomEffect(gameObject());
+    }
   }
   if (cloneHealth > 0 || hasExplosion) return;
   hasExplosion = true;

@@ -13,7 +13,9 @@ const MessageTable& Smoke::Messages() {
 
 void Smoke::InitClone() {
   if (!clone_) return;
-  if (auto* item = clone_->GetComponent<ItemScript>()) item->direction = direction == "left" ? "left" : "right";
+  if (auto* item = clone_->GetComponent<ItemScript>()) {
+    item->direction = direction == "left" ? "left" : "right";
+  }
   // The clone stays where the puff let it out: it must not fly on or vanish with the puff.
   clone_->transform().SetParent(nullptr, true);
   clone_->SetActive(true);
