@@ -27,10 +27,7 @@ const MessageTable& GrathSumon::Messages() {
 
 void GrathSumon::Start() {
   Skill2::Start();
-  directionControl = GetComponent<DirectionControl>();
-  attackControl = AttackScript::Instance.get();
-  throwScript = ThrowScript::Instance.get();
-  controllerUseSkill = ControllerUseSkill::Instance.get();
+  TakeFighterParts(*this);
 }
 
 void GrathSumon::StartSumon() { MakeHandSealSound1(); }

@@ -1,30 +1,14 @@
 #pragma once
 
-#include "engine/core/prefab.h"
+#include "game/kits/released_object.h"
 #include "game/skills/skill2.h"
-
-namespace dash {
-class Transform;
-}  // namespace dash
 
 namespace dash::game {
 
-class AttackScript;
-class ControllerUseSkill;
-class DirectionControl;
-class ThrowScript;
-
 // A second technique cast to a side: the fighter sinks out of reach into water and a water dragon
 // rises from it toward that side.
-class GrathSumon : public Skill2 {
+class GrathSumon : public Skill2, public ReleaseCast {
  public:
-  DirectionControl* directionControl = nullptr;
-  Prefab waterDragon;
-  Transform* waterDragonPoint = nullptr;
-  AttackScript* attackControl = nullptr;
-  ThrowScript* throwScript = nullptr;
-  ControllerUseSkill* controllerUseSkill = nullptr;
-
   void Start() override;
 
   void StartSumon();

@@ -21,10 +21,7 @@ const MessageTable& HollumVortel::Messages() {
 
 void HollumVortel::Start() {
   Skill2::Start();
-  directionControl = GetComponent<DirectionControl>();
-  attackControl = AttackScript::Instance.get();
-  throwScript = ThrowScript::Instance.get();
-  controllerUseSkill = ControllerUseSkill::Instance.get();
+  TakeFighterParts(*this);
 }
 
 void HollumVortel::StartWaterDragon() {

@@ -1,31 +1,15 @@
 #pragma once
 
-#include "engine/core/prefab.h"
+#include "game/kits/released_object.h"
 #include "game/skills/skill2.h"
 
-namespace dash {
-class Transform;
-}  // namespace dash
-
 namespace dash::game {
-
-class AttackScript;
-class ControllerUseSkill;
-class DirectionControl;
-class ThrowScript;
 
 // A second technique that hurls a whirling Vortel ball along the facing side. Enemies cannot
 // reach the fighter from its seal (StartWaterDragon) to FinishWaterDragon; GenDragon releases the
 // ball with the water sound.
-class HollumVortel : public Skill2 {
+class HollumVortel : public Skill2, public ReleaseCast {
  public:
-  DirectionControl* directionControl = nullptr;
-  Prefab waterDragon;
-  Transform* waterDragonPoint = nullptr;
-  AttackScript* attackControl = nullptr;
-  ThrowScript* throwScript = nullptr;
-  ControllerUseSkill* controllerUseSkill = nullptr;
-
   void Start() override;
 
   void StartWaterDragon();

@@ -19,10 +19,7 @@ const MessageTable& TorvinClone::Messages() {
 
 void TorvinClone::Start() {
   Skill2::Start();
-  directionControl = GetComponent<DirectionControl>();
-  attackControl = AttackScript::Instance.get();
-  throwScript = ThrowScript::Instance.get();
-  controllerUseSkill = ControllerUseSkill::Instance.get();
+  TakeFighterParts(*this);
 }
 
 void TorvinClone::StartWaterDragon() {

@@ -19,10 +19,7 @@ const MessageTable& WaterDragonSkill::Messages() {
 
 void WaterDragonSkill::Start() {
   Skill1::Start();
-  directionControl = GetComponent<DirectionControl>();
-  attackControl = AttackScript::Instance.get();
-  throwScript = ThrowScript::Instance.get();
-  controllerUseSkill = ControllerUseSkill::Instance.get();
+  TakeFighterParts(*this);
 }
 
 // Every clip operation answers only while this technique runs: the fighter's other casting

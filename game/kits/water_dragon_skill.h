@@ -1,31 +1,15 @@
 #pragma once
 
-#include "engine/core/prefab.h"
+#include "game/kits/released_object.h"
 #include "game/skills/skill1.h"
 
-namespace dash {
-class Transform;
-}  // namespace dash
-
 namespace dash::game {
-
-class AttackScript;
-class ControllerUseSkill;
-class DirectionControl;
-class ThrowScript;
 
 // A first technique that releases a water dragon from the fighter's hands toward the side he
 // faces; the dragon kills every enemy it swims through. The sword techniques are the same cast
 // with another object and their own pauses.
-class WaterDragonSkill : public Skill1 {
+class WaterDragonSkill : public Skill1, public ReleaseCast {
  public:
-  DirectionControl* directionControl = nullptr;
-  Prefab waterDragon;
-  Transform* waterDragonPoint = nullptr;
-  AttackScript* attackControl = nullptr;
-  ThrowScript* throwScript = nullptr;
-  ControllerUseSkill* controllerUseSkill = nullptr;
-
   void Start() override;
 
   // The water sound, then the release.
