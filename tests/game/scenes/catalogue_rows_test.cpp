@@ -33,7 +33,7 @@ constexpr float kBotSeconds = 60;
 
 // The rows whose kits are still to come: they play the base moves, show no technique button and
 // so cast nothing. A row leaves this list when its kit lands.
-constexpr int kKitsToCome[] = {13, 14, 20, 27, 28, 30, 31, 33, 34};
+constexpr int kKitsToCome[] = {13, 14, 20, 27, 30};
 
 // Gavrel's technique sits on the kunai buttons (a teleport strike that spends a kunai): he shows no
 // technique button and casts by throwing.
