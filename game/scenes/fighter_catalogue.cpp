@@ -49,7 +49,7 @@ static constexpr Row kRows[] = {
     {11, "", DASH_KIT(HealingWoodKit), {6, 10, 14, 10}},            // Wenla
     {12, "", DASH_KIT(EbrimKit), {6, 9, 14, 10}},                  // Ebrim
     {13, "", BaseKit},                                             // Pernek
-    {14, "", BaseKit},                                             // Cs2 Caldor
+    {14, "", DASH_KIT(FireBallKit), {7, 9, 14, 10}},                // Cs2 Caldor
     {15, "", DASH_KIT(GrelmKit), {7, 10, 14, 10}, 0.9f, 1.9f},     // Grelm
     {16, "", DASH_KIT(FluteKit), {8, 11, 14, 10}, 0.75f, 1.75f},  // Mireth
     {17, "", DASH_KIT(TimeStopSwordKit), {10, 9, 14, 10}},        // Quillon
@@ -59,7 +59,7 @@ static constexpr Row kRows[] = {
     {21, "", DASH_KIT(WoodStructuresKit), {7, 10, 14, 10}},         // Obran
     {22, "", DASH_KIT(KelvarKit), {7, 9, 14, 10}},  // Kelvar
     {23, "", DASH_KIT(StaffsAndFiresKit), {6, 9, 12, 12}},          // Sorvat
-    {24, "", DASH_KIT(MiddleFigureKit), {7, 9, 14, 10}},          // Drosk
+    {24, "", DASH_KIT(MiddleFigureKit), {6, 9, 14, 10}},          // Drosk
     {25, "", DASH_KIT(MurlKit), {8, 9, 14, 10}, 0.9f, 1.9f},       // Murl
     {26, "", DASH_KIT(WaterDragonSumonKit), {6, 9, 14, 10}},      // Grath
     {27, "", BaseKit},                                             // Pernek

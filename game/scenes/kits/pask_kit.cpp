@@ -4,12 +4,11 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
 #include "game/art/fighter_rig.h"
-#include "game/art/fire_bomb_art.h"
 #include "game/art/released_technique_icons.h"
 #include "game/art/technique_icons.h"
-#include "game/items/item_fire_ball_script.h"
 #include "game/kits/throw_other_item.h"
 #include "game/kits/water_dragon_skill.h"
+#include "game/scenes/kits/fire_objects.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
 #include "game/scenes/kits/released_objects.h"
@@ -17,17 +16,6 @@
 
 namespace dash::game {
 namespace {
-
-Prefab ThrownFireBall() {
-  return {"ThrownFireBall", [](GameObject& o) {
-            MakeTechniqueBody(o, {0.6f, 0.6f});
-            AnimatorController c;
-            art::AddFireBombStates(c);
-            o.AddComponent<Animator>(std::move(c).Share());
-            o.AddComponent<art::FireBombArt>();
-            o.AddComponent<ItemFireBallScript>().moveSpeed = 12;
-          }};
-}
 
 void AddStates(AnimatorController& c) {
   c.State("PaskDragon", 0.9f)

@@ -21,11 +21,14 @@ namespace {
 
 using test::kTechniqueButtons;
 
-constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kEbrim = 12, kHollum = 19, kTorvinVortel = 32;
+constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kEbrim = 12, kCs2Caldor = 14, kHollum = 19,
+              kTorvinVortel = 32;
 
 // What these techniques show or release; none may be left once the cast is over and they ran out.
 const char* const kReleased[] = {"TorvinCloneRunner", "HollumVortelBall", "VortelBall",
-                                 "YenthPushWave",     "EbrimBolt",        "EbrimVeylBurst"};
+                                 "YenthPushWave",     "EbrimBolt",        "EbrimVeylBurst",
+                                 "CS2FireBlast",      "CS2DropFireBall1", "CS2DropFireBall2",
+                                 "CS2DropFireBall3",  "ThrownFireBall"};
 
 class ProjectileKits : public test::KitSceneTest {
  protected:
@@ -272,7 +275,7 @@ std::vector<test::KitStuckCase> ProjectileStuckCases() {
       {"TorvinClone", kTorvin, "ButtonSkill2Right"},  {"HollumVortel", kHollum, "ButtonSkill2Left"},
       {"YenthPush", kYenth, "ButtonSkill2Right"},     {"VortelDef", kTorvinVortel, "ButtonSkill2Side"},
       {"CaldorVeyl", kCaldor, "ButtonSkill2Side"},    {"EbrimBolt", kEbrim, "ButtonSkill1Left"},
-      {"EbrimVeyl", kEbrim, "ButtonSkill2Side"},
+      {"EbrimVeyl", kEbrim, "ButtonSkill2Side"},      {"FireBalls", kCs2Caldor, "ButtonSkill1Right"},
   };
   return test::StuckCasesFor(techniques);
 }
