@@ -38,11 +38,11 @@ Mesh BlastMesh(float length, int frame, float t, float heat) {
     for (int i = 0; i < tongues; ++i) {
       const float n = EffectPainter::Noise(frame + i * 3, layer + 11);
       const float along = reach * k * (0.55f + 0.45f * n);
-      const float lift = (static_cast<float>(i) / (tongues - 1) - 0.5f) * 1.0f * k;
+      const float lift = (static_cast<float>(i) / (tongues - 1) - 0.5f) * 1.6f * k;
       const float wave = 0.08f * std::sin(kTau * (t * 3 + 0.37f * static_cast<float>(i)));
-      const Vec2 base{0.05f, lift * 0.25f};
-      const Vec2 tip{along, lift * (0.5f + 0.5f * n) + wave + 0.06f * static_cast<float>(layer)};
-      EffectPainter::Flame(b, base, tip, 0.42f * k, outer[layer].WithAlpha(0.9f * heat + 0.1f),
+      const Vec2 base{0.05f, lift * 0.1f};
+      const Vec2 tip{along, lift * (0.8f + 0.6f * n) + wave + 0.06f * static_cast<float>(layer)};
+      EffectPainter::Flame(b, base, tip, 0.55f * k, outer[layer].WithAlpha(0.9f * heat + 0.1f),
                            inner[layer]);
     }
   }
