@@ -1,6 +1,7 @@
 // A first technique that rushes the fighter along the street and ends in a whirling strike on the
-// first enemy met, or at the end of the run; and a two-sided guard that slows the world while two
-// Vortel balls fly out to both sides.
+// first enemy met, or at the end of the run; an ink beast released from a seal that runs along the
+// facing side through every enemy it meets (second technique); and a two-sided guard that slows
+// the world while two Vortel balls fly out to both sides.
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
@@ -8,6 +9,7 @@
 #include "game/art/fighter_rig.h"
 #include "game/art/summon_icons.h"
 #include "game/art/technique_icons.h"
+#include "game/kits/beast_bomb.h"
 #include "game/kits/fast_vortel.h"
 #include "game/kits/vortel_def.h"
 #include "game/scenes/kits/kit_objects.h"
@@ -49,6 +51,8 @@ void AddStates(AnimatorController& c) {
       .Event(0.08f, "MakeFennickSound")
       .Event(0.12f, "SumonDestroyableObject", kSwirl)
       .Event(0.5f, "FinishSkillAttack1");
+  // Out of reach from the seal until the beast is away; the release ends the cast.
+  c.State("BeastBomb", 0.7f).Event(0.04f, "StartWaterDragon").Event(0.32f, "GenDragon");
   c.State("VortelDef", 0.9f)
       .Event(0.02f, "PauseTime")
       .Event(0.05f, "MakeLightingSound")
@@ -61,6 +65,7 @@ void AddStates(AnimatorController& c) {
 void SetMotions(art::FighterRig& rig) {
   rig.SetMotion("VortelDash", art::Motion::kFastMove);
   rig.SetMotion("Vortel", art::Motion::kSpinStrike);
+  rig.SetMotion("BeastBomb", art::Motion::kSeal);
   rig.SetMotion("VortelDef", art::Motion::kSpread);
 }
 
@@ -72,6 +77,11 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   dash.fastMoveSpeed = 20;
   dash.distanceFastMove = 4.5f;
   dash.fastMoveAttackLength = 0.4f;
+  auto& beast = f.AddComponent<BeastBomb>();
+  beast.nameState = "BeastBomb";
+  beast.delayToReturnIdle = 0.15f;
+  beast.waterDragon = SummonRunner("VortelBeast", art::ProjectileLook::kBeast);
+  beast.waterDragonPoint = &KitAnchor(rt, f, "BeastPoint", {0.6f, 0, 0});
   auto& guard = f.AddComponent<VortelDef>();
   guard.nameState = "VortelDef";
   guard.delayToReturnIdle = 0.15f;
@@ -93,6 +103,7 @@ KitParts VortelDashKit() {
   kit.build = Build;
   kit.buttons = {
       {TechniqueSlot::kSkill1, [] { return art::TechniqueIcon(art::TechniqueGlyph::kDashStrike); }},
+      {TechniqueSlot::kSkill2, [] { return art::SummonIcon(art::SummonGlyph::kBeast); }},
       {TechniqueSlot::kTwoSide, [] { return art::SummonIcon(art::SummonGlyph::kVortelDef); }},
   };
   return kit;

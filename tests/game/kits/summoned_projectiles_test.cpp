@@ -28,7 +28,7 @@ constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kEbrim = 12, kCs2Caldor = 14
 const char* const kReleased[] = {"TorvinCloneRunner", "HollumVortelBall", "VortelBall",
                                  "YenthPushWave",     "EbrimBolt",        "EbrimVeylBurst",
                                  "CS2FireBlast",      "CS2DropFireBall1", "CS2DropFireBall2",
-                                 "CS2DropFireBall3",  "ThrownFireBall"};
+                                 "CS2DropFireBall3",  "ThrownFireBall",   "VortelBeast"};
 
 class ProjectileKits : public test::KitSceneTest {
  protected:
@@ -65,6 +65,8 @@ TEST_P(ProjectileReleases, KillEverythingOnTheirWayLeaveTheRestAndHandTheFighter
   EXPECT_FALSE(Health::Instance->isDie);
   // The projectile is still on its way while the fighter strikes again.
   EXPECT_EQ(AnyReleasedShown(), c.outlivesTheCast);
+  // (A release this early comes before the scene takes its first taps.)
+  ASSERT_TRUE(StepUntil([] { return AttackScript::Instance->canClick; }, 0.5f));
   world.TapAt(0.75f, 0.6f);
   EXPECT_FALSE(AttackScript::Instance->canAttack);
   world.Seconds(3);
@@ -96,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"HollumVortelLeft", kHollum, "ButtonSkill2Left", "HollumVortel", {-3}, {2}},
         ReleaseCase{"YenthPushRight", kYenth, "ButtonSkill2Right", "YenthPush", {2, 4}, {-2}},
         ReleaseCase{"YenthPushLeft", kYenth, "ButtonSkill2Left", "YenthPush", {-2.5f}, {2}},
+        ReleaseCase{"BeastBombRight", kTorvinVortel, "ButtonSkill2Right", "BeastBomb",
+                    {2.6f, 3.6f, 4.8f}, {-2}},
+        ReleaseCase{"BeastBombLeft", kTorvinVortel, "ButtonSkill2Left", "BeastBomb", {-2.5f}, {2}},
         ReleaseCase{"VortelDefBothWays", kTorvinVortel, "ButtonSkill2Side", "VortelDef",
                     {-3, -1.5f, 2, 5}, {}},
         ReleaseCase{"EbrimBoltRight", kEbrim, "ButtonSkill1Right", "EbrimBolt", {2, 5}, {-2}},
@@ -129,6 +134,25 @@ TEST_F(ProjectileKits, TheCloneSoundsAtItsSealAndTheVortelCastHoldsTheFighterOut
   EXPECT_FLOAT_EQ(HealthLeft(), health);
   ASSERT_TRUE(StepUntil([&] { return !Health::Instance->isDie; }, 1));
   EXPECT_TRUE(Casting()) << "reachable again before the clip ends";
+}
+
+TEST_F(ProjectileKits, TheBeastsSealHoldsTheFighterOutOfReachAndItsReleaseLetsHimGoAtOnce) {
+  Play(kTorvinVortel);
+  Cast("ButtonSkill2Right");
+  world.Seconds(0.15f);
+  EXPECT_TRUE(Health::Instance->isDie);
+  EXPECT_FALSE(AttackScript::Instance->canAttack);
+  EXPECT_FALSE(ThrowScript::Instance->canThrow);
+  const float health = HealthLeft();
+  Health::Instance->Dying("left");
+  EXPECT_FLOAT_EQ(HealthLeft(), health);
+  EXPECT_EQ(Plays("sealSound"), 1);
+  ASSERT_TRUE(StepUntil([&] { return AnyReleasedShown(); }, 1));
+  EXPECT_FALSE(Health::Instance->isDie);
+  EXPECT_TRUE(AttackScript::Instance->canAttack) << "free while the beast still forms";
+  EXPECT_TRUE(ThrowScript::Instance->canThrow);
+  EXPECT_TRUE(Button("ButtonSkill2Left")->isActive);
+  EXPECT_EQ(Plays("waterSound"), 1);
 }
 
 TEST_F(ProjectileKits, ThePushWaveHidesAfterItsRunAndComesOutAgainAtTheNextPush) {
@@ -276,6 +300,7 @@ std::vector<test::KitStuckCase> ProjectileStuckCases() {
       {"YenthPush", kYenth, "ButtonSkill2Right"},     {"VortelDef", kTorvinVortel, "ButtonSkill2Side"},
       {"CaldorVeyl", kCaldor, "ButtonSkill2Side"},    {"EbrimBolt", kEbrim, "ButtonSkill1Left"},
       {"EbrimVeyl", kEbrim, "ButtonSkill2Side"},      {"FireBalls", kCs2Caldor, "ButtonSkill1Right"},
+      {"BeastBomb", kTorvinVortel, "ButtonSkill2Left"},
   };
   return test::StuckCasesFor(techniques);
 }
