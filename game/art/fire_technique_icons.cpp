@@ -78,11 +78,30 @@ void Rift(MeshBuilder& b, const GlyphInks& k) {
   b.Triangle({-0.5f, 0}, {-0.4f, 0.08f}, {-0.4f, -0.08f});
 }
 
+void SlowKunai(MeshBuilder& b, const GlyphInks& k) {
+  // The hourglass behind.
+  b.SetColor(k.accent);
+  b.Triangle({-0.42f, 0.42f}, {0.02f, 0.42f}, {-0.2f, 0.02f});
+  b.Triangle({-0.42f, -0.38f}, {0.02f, -0.38f}, {-0.2f, 0.02f});
+  b.Line({-0.46f, 0.44f}, {0.06f, 0.44f}, 0.05f);
+  b.Line({-0.46f, -0.4f}, {0.06f, -0.4f}, 0.05f);
+  // The kunai, point to the right, with streaks.
+  b.SetColor(k.main);
+  b.Triangle({-0.05f, 0}, {0.2f, 0.14f}, {0.5f, 0});
+  b.Triangle({-0.05f, 0}, {0.2f, -0.14f}, {0.5f, 0});
+  b.Capsule({-0.3f, 0}, {-0.05f, 0}, 0.04f);
+  b.SetColor(k.spark);
+  b.Arc({-0.36f, 0}, 0.04f, 0.08f, 0, 360);
+  b.Line({-0.5f, 0.2f}, {-0.12f, 0.2f}, 0.03f);
+  b.Line({-0.5f, -0.2f}, {-0.12f, -0.2f}, 0.03f);
+}
+
 }  // namespace
 
 Sprite FireBallsIcon() { return MakeTechniqueGlyph(FireBalls, kFire, kGold); }
 Sprite FireBlastIcon() { return MakeTechniqueGlyph(Blast, kFire, kGold); }
 Sprite FireFieldIcon() { return MakeTechniqueGlyph(Field, kFire, kGold); }
 Sprite RiftraIcon() { return MakeTechniqueGlyph(Rift, kRift, kRiftCore); }
+Sprite SlowKunaiIcon() { return MakeTechniqueGlyph(SlowKunai, kRift, kRiftCore); }
 
 }  // namespace dash::game::art

@@ -24,6 +24,7 @@
 #include "game/fighter/throw_script.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
+#include "game/kits/riftra.h"
 #include "game/kits/tap_steered.h"
 #include "game/services/platform.h"
 #include "game/skills/abstract_button_skill.h"
@@ -175,6 +176,16 @@ bool BotPlayer::UseKunai(Runtime& runtime, float fighterX, float dashReach) {
   return true;
 }
 
+bool BotPlayer::MoveRift(Runtime& runtime, float fighterX) {
+  GameObject* o = runtime.Find("Riftra");
+  const Riftra* rift = o ? o->GetComponent<Riftra>() : nullptr;
+  if (!rift || rift->isHiding) return false;
+  const Street near = Look(runtime, fighterX, kTechniqueReach);
+  const bool onRight = rift->IsActiveOnRight();
+  if ((onRight ? near.right : near.left) > 0 || (onRight ? near.left : near.right) == 0) return false;
+  return Press(runtime, onRight ? "ButtonSkill1Left" : "ButtonSkill1Right");
+}
+
 bool BotPlayer::SteerTechnique(Runtime& runtime) {
   AttackScript* attack = AttackScript::Instance.get();
   if (!attack || !attack->directionControl) return false;
@@ -290,6 +301,7 @@ void BotPlayer::Think(Runtime& runtime) {
     return;
   }
   if (options_.techniques) {
+    if (MoveRift(runtime, fighterX)) return;
     const bool busy =
         ControllerUseSkill::Instance && ControllerUseSkill::Instance->IsUsingOneSkill();
     if (!busy && (UseTechnique(runtime, fighterX, reach) || UseKunai(runtime, fighterX, reach))) {

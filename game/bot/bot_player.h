@@ -56,6 +56,8 @@ class BotPlayer {
   bool Press(Runtime& runtime, const char* name);
   bool UseTechnique(Runtime& runtime, float fighterX, float dashReach);
   bool UseKunai(Runtime& runtime, float fighterX, float dashReach);
+  // A standing rift sent to the side where the enemies are, when none are on its own.
+  bool MoveRift(Runtime& runtime, float fighterX);
   // During a technique that turns to taps, a tap toward the nearer enemy behind the fighter.
   bool SteerTechnique(Runtime& runtime);
   // Taps the boss sequence's next arrow; true while an encounter has the screen.

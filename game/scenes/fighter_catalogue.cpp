@@ -48,7 +48,7 @@ static constexpr Row kRows[] = {
     {10, "", DASH_KIT(BrummKit), {8, 9, 14, 10}, 0.95f, 2.0f, 3},  // Brumm
     {11, "", DASH_KIT(HealingWoodKit), {6, 10, 14, 10}},            // Wenla
     {12, "", DASH_KIT(EbrimKit), {6, 9, 14, 10}},                  // Ebrim
-    {13, "", BaseKit},                                             // Pernek
+    {13, "", DASH_KIT(RiftraKit), {8, 10, 14, 10}},                 // Pernek
     {14, "", DASH_KIT(FireBallKit), {7, 9, 14, 10}},                // Cs2 Caldor
     {15, "", DASH_KIT(GrelmKit), {7, 10, 14, 10}, 0.9f, 1.9f},     // Grelm
     {16, "", DASH_KIT(FluteKit), {8, 11, 14, 10}, 0.75f, 1.75f},  // Mireth
@@ -62,7 +62,7 @@ static constexpr Row kRows[] = {
     {24, "", DASH_KIT(MiddleFigureKit), {6, 9, 14, 10}},          // Drosk
     {25, "", DASH_KIT(MurlKit), {8, 9, 14, 10}, 0.9f, 1.9f},       // Murl
     {26, "", DASH_KIT(WaterDragonSumonKit), {6, 9, 14, 10}},      // Grath
-    {27, "", BaseKit},                                             // Pernek
+    {27, "", DASH_KIT(RiftraKit), {8, 10, 14, 10}},                 // Pernek
     {28, "", DASH_KIT(TessikKit)},                                 // Tessik
     {29, "", DASH_KIT(TeleportStrikeKit)},                         // Gavrel
     {30, "", BaseKit},                                             // Rovane rivok

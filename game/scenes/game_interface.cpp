@@ -234,7 +234,7 @@ GameObject& TechniqueButton(Runtime& rt, Transform& panel, const std::string& na
   skill.foreGround = &overlay;
   skill.coolTimeMax = coolTimeMax;
   AnswerPresses(rt, button, [&skill]() -> std::string {
-    return skill.CanUseSkill() ? "" : SecondsLeft(skill.coolTime);
+    return skill.TakesTap() ? "" : SecondsLeft(skill.coolTime);
   });
   OnClick(button, [&skill] { skill.UseSkill(); });
   return button;

@@ -33,6 +33,8 @@ class AbstractButtonSkill : public Behaviour {
   // The tap: starts the technique when ready, or sounds the refusal while cooling.
   virtual void UseSkill();
   bool CanUseSkill() const { return coolTime <= 0; }
+  // Whether a tap now acts: a cast for a ready button; a kit's button may act while cooling too.
+  virtual bool TakesTap() const { return CanUseSkill(); }
   // Puts a button that has counted down (strictly below 0) back on its full cooldown.
   virtual bool Fire();
   bool IsUsedSkill() { return Fire(); }

@@ -21,14 +21,15 @@ namespace {
 
 using test::kTechniqueButtons;
 
-constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kEbrim = 12, kCs2Caldor = 14, kHollum = 19,
-              kTorvinVortel = 32;
+constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kEbrim = 12, kPernek = 13, kCs2Caldor = 14,
+              kHollum = 19, kTorvinVortel = 32;
 
 // What these techniques show or release; none may be left once the cast is over and they ran out.
 const char* const kReleased[] = {"TorvinCloneRunner", "HollumVortelBall", "VortelBall",
                                  "YenthPushWave",     "EbrimBolt",        "EbrimVeylBurst",
                                  "CS2FireBlast",      "CS2DropFireBall1", "CS2DropFireBall2",
-                                 "CS2DropFireBall3",  "ThrownFireBall",   "VortelBeast"};
+                                 "CS2DropFireBall3",  "ThrownFireBall",   "VortelBeast",
+                                 "Riftra",            "PernekGreatKunai", "KunaiSlowAura"};
 
 class ProjectileKits : public test::KitSceneTest {
  protected:
@@ -301,6 +302,7 @@ std::vector<test::KitStuckCase> ProjectileStuckCases() {
       {"CaldorVeyl", kCaldor, "ButtonSkill2Side"},    {"EbrimBolt", kEbrim, "ButtonSkill1Left"},
       {"EbrimVeyl", kEbrim, "ButtonSkill2Side"},      {"FireBalls", kCs2Caldor, "ButtonSkill1Right"},
       {"BeastBomb", kTorvinVortel, "ButtonSkill2Left"},
+      {"PernekRiftra", kPernek, "ButtonSkill1Left"},  {"PernekKidKunai", kPernek, "ButtonSkill2Right"},
   };
   return test::StuckCasesFor(techniques);
 }
