@@ -1,29 +1,12 @@
 #include "game/fighter/mediator.h"
 
-#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "game/fighter/attack_script.h"
-#include "game/fighter/counter_script.h"
-#include "game/fighter/flicker_effect.h"
-#include "game/fighter/move_script.h"
+#include "game/fighter/dilation_compensation.h"
 #include "game/services/event_trace.h"
-#include "game/skills/abstract_skill.h"
-#include "game/skills/time_dilation_skill.h"
 #include "game/waves/spawner.h"
 
 namespace dash::game {
-
-namespace {
-// What the flicker is reset to at the end, whatever it was before.
-constexpr float kBlinkTime = 0.1f;
-constexpr float kFlickerDuration = 1.2f;
-
-void SetAnimationSpeed(GameObject* object, float speed) {
-  if (!object) return;
-  if (auto* animator = object->GetComponent<Animator>()) animator->set_speed(speed);
-}
-}  // namespace
 
 const MessageTable& Mediator::Messages() {
   static const MessageTable table = MessageTable::Of<Mediator>(
@@ -39,7 +22,20 @@ void Mediator::OnDestroy() {
   if (dilating_) Time::SetTimeScale(1);
 }
 
-Animator* Mediator::FighterAnimator() const { return GetComponent<Animator>(); }
+DilationParts Mediator::Parts() {
+  DilationParts p;
+  p.fighter = &gameObject();
+  p.attackScript = attackScript;
+  p.moveScript = moveScript;
+  p.delayedSkills = {fireSkill};
+  p.veylSkill = veylSkill;
+  p.flickerEffect = flickerEffect;
+  p.animated = {fireBall};
+  p.counter = counter;
+  p.miss = miss;
+  p.spawner = spawner;
+  return p;
+}
 
 void Mediator::VeylEffect() {
   if (dilating_) return;
@@ -51,31 +47,8 @@ void Mediator::VeylEffect() {
   dilating_ = true;
   appliedRate_ = r;
 
-  Time::SetTimeScale(1 / r);
-  if (moveScript) moveScript->moveSpeed *= r;
-  if (Animator* animator = FighterAnimator()) animator->set_speed(r);
-  SetAnimationSpeed(fireBall, r);
-  if (counter) {
-    // Its counts are spaced in scaled time: 1/r of them is one real second.
-    if (auto* countdown = counter->GetComponent<CounterScript>()) countdown->speed = 1 / r;
-    counter->SetActive(true);
-  }
-  if (attackScript) {
-    attackScript->hit_delayTime *= 1 / r;
-    attackScript->miss_delayTime *= 1 / r;
-  }
-  SetAnimationSpeed(miss, r);
-  if (fireSkill) fireSkill->delayToReturnIdle *= 1 / r;
-  if (GameObject* effect = veylSkill ? veylSkill->DilationEffect() : nullptr) {
-    effect->SetActive(true);
-  }
   if (!spawner) spawner = Spawner::instance.get();
-  // The spawner's pace is multiplied back, so enemies keep coming at their real-time pace.
-  if (spawner) spawner->rate = r;
-  if (flickerEffect) {
-    flickerEffect->blinkTime /= r;
-    flickerEffect->duration /= r;
-  }
+  BeginDilation(Parts(), r);
   EventTrace::Emit("time_dilation", {{"on", true}, {"rate", r}});
 }
 
@@ -84,28 +57,8 @@ void Mediator::DisableVeylEffect() {
   const float r = appliedRate_;
   dilating_ = false;
 
-  Time::SetTimeScale(1);
-  if (Animator* animator = FighterAnimator()) animator->set_speed(1);
-  if (moveScript) moveScript->moveSpeed /= r;
-  SetAnimationSpeed(fireBall, 1);
-  if (counter) {
-    if (auto* countdown = counter->GetComponent<CounterScript>()) countdown->speed = 1;
-  }
-  if (attackScript) {
-    attackScript->hit_delayTime *= r;
-    attackScript->miss_delayTime *= r;
-  }
-  SetAnimationSpeed(miss, 1);
-  if (fireSkill) fireSkill->delayToReturnIdle *= r;
-  if (GameObject* effect = veylSkill ? veylSkill->DilationEffect() : nullptr) {
-    effect->SetActive(false);
-  }
   if (!spawner) spawner = Spawner::instance.get();
-  if (spawner) spawner->rate = 1;
-  if (flickerEffect) {
-    flickerEffect->blinkTime = kBlinkTime;
-    flickerEffect->duration = kFlickerDuration;
-  }
+  EndDilation(Parts(), r);
   EventTrace::Emit("time_dilation", {{"on", false}, {"rate", r}});
 }
 

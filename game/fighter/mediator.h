@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "game/fighter/dilation_compensation.h"
 
 namespace dash {
 class Animator;
@@ -56,7 +57,7 @@ class Mediator : public Behaviour {
   DASH_MESSAGES()
 
  private:
-  Animator* FighterAnimator() const;
+  DilationParts Parts();
 
   bool dilating_ = false;
   // The rate in force, so the end undoes exactly what the start did.

@@ -51,7 +51,7 @@ void PernekKidKunai::SlowTime() {
   StopRoutine("ReturnToNormalTime");
   StartRoutine("ReturnToNormalTime", ReturnToNormalTime());
   Time::SetTimeScale(kSlowTimeScale);
-  EventTrace::Emit("kunai_slowdown", {{"on", "true"}});
+  EventTrace::Emit("kunai_slowdown", {{"on", true}});
 }
 
 Routine PernekKidKunai::ReturnToNormalTime() {
@@ -64,7 +64,7 @@ void PernekKidKunai::EndSlowTime() {
   if (Time::timeScale() > 0) Time::SetTimeScale(1);
   if (smallVeyl) smallVeyl->SetActive(false);
   isSlowTimeByKunai = false;
-  EventTrace::Emit("kunai_slowdown", {{"on", "false"}});
+  EventTrace::Emit("kunai_slowdown", {{"on", false}});
 }
 
 void PernekKidKunai::FinishSkillAttackWhenMissBoss() {

@@ -55,7 +55,7 @@ static constexpr Row kRows[] = {
     {17, "", DASH_KIT(TimeStopSwordKit), {10, 9, 14, 10}},        // Quillon
     {18, "", DASH_KIT(WaterCloneKit), {8, 9, 13, 10}},            // Hessa
     {19, "", DASH_KIT(HollumKit), {10, 9, 14, 10}},                // Hollum
-    {20, "", BaseKit},                                             // Rovane
+    {20, "", DASH_KIT(RovaneKit), {7, 8, 16, 10}},                  // Rovane
     {21, "", DASH_KIT(WoodStructuresKit), {7, 10, 14, 10}},         // Obran
     {22, "", DASH_KIT(KelvarKit), {7, 9, 14, 10}},  // Kelvar
     {23, "", DASH_KIT(StaffsAndFiresKit), {6, 9, 12, 12}},          // Sorvat
@@ -65,7 +65,7 @@ static constexpr Row kRows[] = {
     {27, "", DASH_KIT(RiftraKit), {8, 10, 14, 10}},                 // Pernek
     {28, "", DASH_KIT(TessikKit)},                                 // Tessik
     {29, "", DASH_KIT(TeleportStrikeKit)},                         // Gavrel
-    {30, "", BaseKit},                                             // Rovane rivok
+    {30, "", DASH_KIT(RovaneKit), {7, 8, 16, 10}},                  // Rovane rivok
     {31, "", DASH_KIT(ElkinKit)},                                  // Elkin
     {32, "", DASH_KIT(VortelDashKit)},                             // Torvin
     // The pick opens a choice of Caldor's two technique variants, so it is called Caldor here.

@@ -9,7 +9,6 @@
 #include "game/art/fire_technique_icons.h"
 #include "game/art/great_kunai_art.h"
 #include "game/art/rift_art.h"
-#include "game/art/slow_time_aura_art.h"
 #include "game/kits/pernek_kid_kunai.h"
 #include "game/kits/pernek_riftra.h"
 #include "game/kits/pernek_skill_button_1_left.h"
@@ -19,6 +18,7 @@
 #include "game/scenes/follow_x.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
+#include "game/scenes/kits/slow_time_pieces.h"
 #include "game/scenes/street_layout.h"
 
 namespace dash::game {
@@ -106,13 +106,7 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   kunai.delayToReturnIdle = kSlowdown;
   kunai.waterDragon = GreatKunai();
   kunai.waterDragonPoint = &KitAnchor(rt, f, "GreatKunaiPoint", {0.7f, 1.15f, 0});
-  GameObject& aura = rt.CreateObject("KunaiSlowAura", &f.transform());
-  AnimatorController c;
-  art::AddSlowTimeAuraStates(c);
-  aura.AddComponent<Animator>(std::move(c).Share());
-  aura.AddComponent<art::SlowTimeAuraArt>();
-  aura.SetActive(false);
-  kunai.smallVeyl = &aura;
+  kunai.smallVeyl = &SlowTimeAura(rt, f, "KunaiSlowAura");
 }
 
 }  // namespace

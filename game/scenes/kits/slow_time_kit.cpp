@@ -1,26 +1,19 @@
 // A two-sided technique that slows the whole world for a few seconds while the fighter keeps
 // its own pace; a countdown at the top of the screen shows the seconds left and ends it. Between
 // techniques the fighter parries some blows by itself.
-#include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "game/art/fighter_rig.h"
-#include "game/art/slow_time_aura_art.h"
 #include "game/art/technique_icons.h"
-#include "game/art/ui_style.h"
 #include "game/fighter/attack_script.h"
-#include "game/fighter/counter_script.h"
 #include "game/fighter/flicker_effect.h"
 #include "game/fighter/mediator.h"
 #include "game/fighter/move_script.h"
 #include "game/kits/caldor_health.h"
 #include "game/kits/veyl_skill.h"
-#include "game/scenes/kits/countdown_display.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
+#include "game/scenes/kits/slow_time_pieces.h"
 
 namespace dash::game {
 namespace {
@@ -32,10 +25,7 @@ constexpr int kCountFrom = 6;
 constexpr float kParryChance = 0.25f;
 
 void AddStates(AnimatorController& c) {
-  c.State("Veyl", 0.9f)
-      .Event(0.1f, "StartUseVeyl")
-      .Event(0.3f, "VeylEffect")
-      .Event(0.8f, "FinishVeyl");
+  AddVeylState(c);
   EventAtEnd(c, "Defend", "FinishDefend");
 }
 
@@ -46,13 +36,7 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   auto& veyl = f.AddComponent<VeylSkill>();
   veyl.nameState = "Veyl";
   veyl.delayToReturnIdle = 0.15f;
-  GameObject& aura = rt.CreateObject("SlowTimeAura", &f.transform());
-  AnimatorController c;
-  art::AddSlowTimeAuraStates(c);
-  aura.AddComponent<Animator>(std::move(c).Share());
-  aura.AddComponent<art::SlowTimeAuraArt>();
-  aura.SetActive(false);
-  veyl.veylEffect = &aura;
+  veyl.veylEffect = &SlowTimeAura(rt, f, "SlowTimeAura");
 
   auto& mediator = f.AddComponent<Mediator>();
   mediator.attackScript = f.GetComponent<AttackScript>();
@@ -69,22 +53,7 @@ void BuildInterface(Runtime& rt, GameObject& f, Transform& root) {
   auto* mediator = f.GetComponent<Mediator>();
   if (!veyl || !mediator) return;
 
-  GameObject& tint = rt.CreateObject("SlowTimeTint", &root);
-  tint.AddComponent<RectTransform>().Stretch();
-  Image& tintImage = tint.AddComponent<Image>();
-  tintImage.sprite = art::SlowTimeTint();
-  tintImage.preserveAspect = false;
-  tintImage.raycastTarget = false;
-  tint.transform().SetAsFirstSibling();  // under the rest of the interface
-  tint.SetActive(false);
-  veyl->redBackground = &tint;
-
-  CounterScript& count =
-      CountdownDisplay(rt, root, "SlowTimeCountdown",
-                       art::TechniqueIcon(art::TechniqueGlyph::kSlowTime), kCountFrom);
-  count.redBackground = &tint;
-  count.veylSkill = veyl;
-  mediator->counter = &count.gameObject();
+  mediator->counter = &SlowTimeCountdown(rt, root, *veyl, kCountFrom);
 }
 
 }  // namespace

@@ -22,14 +22,16 @@ namespace {
 using test::kTechniqueButtons;
 
 constexpr int kTorvin = 1, kCaldor = 2, kYenth = 3, kEbrim = 12, kPernek = 13, kCs2Caldor = 14,
-              kHollum = 19, kTorvinVortel = 32;
+              kHollum = 19, kRovane = 20, kRovaneAgain = 30, kTorvinVortel = 32;
 
 // What these techniques show or release; none may be left once the cast is over and they ran out.
 const char* const kReleased[] = {"TorvinCloneRunner", "HollumVortelBall", "VortelBall",
                                  "YenthPushWave",     "EbrimBolt",        "EbrimVeylBurst",
                                  "CS2FireBlast",      "CS2DropFireBall1", "CS2DropFireBall2",
                                  "CS2DropFireBall3",  "ThrownFireBall",   "VortelBeast",
-                                 "Riftra",            "PernekGreatKunai", "KunaiSlowAura"};
+                                 "Riftra",            "PernekGreatKunai", "KunaiSlowAura",
+                                 "UmbrixFire",        "RovaneFireBlast",  "RovaneEyeAura",
+                                 "BirdFlock"};
 
 class ProjectileKits : public test::KitSceneTest {
  protected:
@@ -303,6 +305,8 @@ std::vector<test::KitStuckCase> ProjectileStuckCases() {
       {"EbrimVeyl", kEbrim, "ButtonSkill2Side"},      {"FireBalls", kCs2Caldor, "ButtonSkill1Right"},
       {"BeastBomb", kTorvinVortel, "ButtonSkill2Left"},
       {"PernekRiftra", kPernek, "ButtonSkill1Left"},  {"PernekKidKunai", kPernek, "ButtonSkill2Right"},
+      {"UmbrixSkill", kRovane, "ButtonSkill1Right"},  {"RovaneFireBall", kRovane, "ButtonSkill2Left"},
+      {"RovaneVeyl", kRovaneAgain, "ButtonSkill2Side"},
   };
   return test::StuckCasesFor(techniques);
 }
