@@ -58,7 +58,7 @@ void VeylSkill::Start() {
 bool VeylSkill::UseSkill() {
   if (isUsingVeyl) {
     EventTrace::Emit("technique_refused",
-                     {{"slot", SlotName()}, {"technique", nameState}, {"why", "time_dilation"}});
+                     {{"slot", SlotName()}, {"technique", TechniqueName()}, {"why", "time_dilation"}});
     if (SoundManager::Instance) SoundManager::Instance->MakeKunaiDropSound();
     return false;
   }

@@ -55,6 +55,9 @@ class VeylSkill : public TimeDilationSkill {
   void CountdownEnded() override;
 
   DASH_MESSAGES()
+
+ protected:
+  std::string TechniqueName() const override { return "VeylSkill"; }
 };
 
 }  // namespace dash::game
