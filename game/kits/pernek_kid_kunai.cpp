@@ -38,9 +38,11 @@ void PernekKidKunai::StartWaterDragon() {
 void PernekKidKunai::GenDragon() {
   if (!IsCasting()) return;
   if (!isSlowTimeByKunai) {
-    if (attackControl) attackControl->canAttack = true;
-    if (throwScript) throwScript->canThrow = true;
+    // The fighter is free from here, so the cast ends here too: a strike that cuts the rest of
+    // the clip must not leave its buttons frozen.
+    FinishCast();
     if (attackControl) attackControl->AutoReturn(0.3f);
+    ActiveSkillButton2();
   }
   if (SoundManager::Instance) SoundManager::Instance->MakeFennickSkillSound();
   ReleaseProjectile(gameObject(), waterDragon, waterDragonPoint);

@@ -123,18 +123,23 @@ TEST_F(PernekKunai, TheGreatKunaiSlowsTheWorldToHalfWhileItFliesThroughTheFacing
   EXPECT_GT(b->coolTime, 0);
 }
 
-TEST_F(PernekKunai, UnderAnotherSlowdownItLeavesTheTimeScaleAloneAndFreesTheFighterAtTheRelease) {
+TEST_F(PernekKunai, UnderAnotherSlowdownItLeavesTheTimeScaleAloneAndEndsTheCastAtTheRelease) {
   Play(kPernek);
   Time::SetTimeScale(0.2f);
   Cast("ButtonSkill2Left");
   ASSERT_TRUE(StepUntil([&] { return AnyShown(std::array{"PernekGreatKunai"}); }, 3));
-  auto* kunai = AttackScript::Instance->GetComponent<PernekKidKunai>();
-  EXPECT_TRUE(kunai->IsCasting()) << "the clip still plays";
   EXPECT_TRUE(AttackScript::Instance->canAttack);
   EXPECT_TRUE(ThrowScript::Instance->canThrow);
   EXPECT_FALSE(AuraShown());
-  ASSERT_TRUE(StepUntil([&] { return !kunai->IsCasting(); }, 4));
-  EXPECT_EQ(Count("technique_finished"), 1);
+  EXPECT_EQ(Count("technique_finished"), 1) << "the cast ends as the kunai leaves";
+  // A strike cuts the rest of the clip; the buttons count down all the same. (The scene takes
+  // taps a moment after its load, slowed here too.)
+  ASSERT_TRUE(StepUntil([] { return AttackScript::Instance->canClick; }, 1));
+  EXPECT_EQ(State(), "PernekKunai");
+  world.TapAt(0.25f, 0.6f);
+  EXPECT_FALSE(AttackScript::Instance->canAttack);
+  EXPECT_TRUE(Button("ButtonSkill2Left")->isActive);
+  EXPECT_TRUE(Button("ButtonSkill2Right")->isActive);
   world.Seconds(1);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f) << "the other slowdown's to end";
   EXPECT_EQ(Count("kunai_slowdown"), 0);
