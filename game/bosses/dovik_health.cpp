@@ -80,13 +80,16 @@ void DovikHealth::Dissapear() {
 }
 
 void DovikHealth::Teleport() {
-  if (!player) return;
-  auto* fighter = player->GetComponent<Health>();
-  if (fighter && fighter->isDie) {
-    // A fighter only out of reach for a technique is still standing: the Dovik comes back where
-    // it vanished, or the wave would wait for it for good.
-    const HealthBarScript* bar = fighter->healthbar;
-    if (bar && bar->current_Health > 0 && animator) animator->Play("Appear");
+  // Created while the fighter was out of sight (tagged "Dissapear"), it looks again now.
+  if (!player) player = runtime().FindWithTag("Player");
+  auto* fighter = player ? player->GetComponent<Health>() : nullptr;
+  const bool fallen = fighter && fighter->isDie &&
+                      (!fighter->healthbar || fighter->healthbar->current_Health <= 0);
+  if (fallen) return;
+  if (!player || (fighter && fighter->isDie)) {
+    // A living fighter only out of reach for a moment (a technique, an escape): it comes back
+    // where it vanished rather than staying vanished for good, which would hold the wave up.
+    if (animator) animator->Play("Appear");
     return;
   }
   const float fighterX = player->transform().position().x;

@@ -14,6 +14,7 @@
 #include "game/kits/rovane_mediator.h"
 #include "game/kits/umbrix_skill.h"
 #include "game/kits/veyl_skill.h"
+#include "game/scenes/component_templates.h"
 #include "tests/support/kit_scene.h"
 
 namespace dash::game {
@@ -154,6 +155,23 @@ TEST_F(RovaneKit, ABossArrivingMidFlightLeavesTheFighterLandedAndFree) {
   EXPECT_TRUE(Free());
   EXPECT_FALSE(Health::Instance->isDie);
   EXPECT_FALSE(escape->birdEffect->activeSelf());
+}
+
+// A Dovik struck just before the fighter escapes has nowhere beyond him to land: it comes back
+// where it vanished instead of staying vanished and holding the wave up.
+TEST_F(RovaneKit, ADovikWhoseTeleportFindsTheFighterEscapingComesBackWhereItWas) {
+  Play(kRovane);
+  GameObject& dovik = world.rt().Instantiate(Dovik(), {FighterX() + 1.5f, -0.1f, 0},
+                                             Rotation::Euler(0, 180, 0));
+  world.Step(2);
+  dovik.GetComponent<AbstractEnemy>()->Dying();
+  world.Seconds(0.15f);
+  ASSERT_EQ(dovik.tag(), "Dissapear");
+  Health::Instance->Dying("right");
+  ASSERT_TRUE(Health::Instance->isDie) << "escaping";
+  world.Seconds(1.5f);
+  EXPECT_EQ(dovik.tag(), "Enemy");
+  ASSERT_TRUE(StepUntil([&] { return Free(); }, 2));
 }
 
 }  // namespace
