@@ -51,7 +51,11 @@ void RovaneCloneScript::PullBack() {
 void RovaneCloneScript::StartDefend() { Push(); }
 
 void RovaneCloneScript::StartFly() {
-  if (auto* body = GetComponent<Rigidbody2D>()) body->set_isKinematic(true);
+  if (auto* body = GetComponent<Rigidbody2D>()) {
+    // Out of physics and still: a kinematic body keeps the push's speed and would sail on up.
+    body->set_velocity({0, 0});
+    body->set_isKinematic(true);
+  }
   isFlying = true;
   if (birdEffect) {
     if (birdEffectTransform) {

@@ -14,6 +14,7 @@
 #include "game/kits/rovane_mediator.h"
 #include "game/kits/umbrix_skill.h"
 #include "game/kits/veyl_skill.h"
+#include "game/bosses/dovik_health.h"
 #include "game/scenes/component_templates.h"
 #include "tests/support/kit_scene.h"
 
@@ -172,6 +173,24 @@ TEST_F(RovaneKit, ADovikWhoseTeleportFindsTheFighterEscapingComesBackWhereItWas)
   world.Seconds(1.5f);
   EXPECT_EQ(dovik.tag(), "Enemy");
   ASSERT_TRUE(StepUntil([&] { return Free(); }, 2));
+}
+
+// A Dovik that walked past the escaping fighter, who was out of its sight, wraps round the street
+// on its own feet: it comes in again at street height, where a strike reaches it.
+TEST_F(RovaneKit, ADovikThatWalkedPastTheEscapeWrapsRoundAtStreetHeightAndCanBeStruck) {
+  Play(kRovane);
+  GameObject& dovik = world.rt().Instantiate(Dovik(), {FighterX() - 4, -0.1f, 0}, Rotation{});
+  dovik.SendMessage("SetDirection", std::string("right"));
+  world.Step(2);
+  const float y = dovik.transform().position().y;
+  ASSERT_TRUE(StepUntil([&] { return dovik.transform().position().x > FighterX(); }, 3))
+      << "sent round to the right-hand point";
+  EXPECT_FLOAT_EQ(dovik.transform().position().y, y);
+  // It walks in toward the fighter, who strikes it on its way.
+  ASSERT_TRUE(StepUntil([&] { return dovik.transform().position().x - FighterX() < 1.5f; }, 4));
+  world.TapAt(0.75f, 0.6f);
+  world.Seconds(0.6f);
+  EXPECT_TRUE(dovik.GetComponent<DovikHealth>()->isTeleport) << "the blow reached it";
 }
 
 }  // namespace
