@@ -51,6 +51,10 @@ void VeylSkill::Start() {
     isRovane = true;
   } else if (auto* found = GetComponent<Mediator>()) {
     mediator = found;
+  } else if (Behaviour* variant = FindMediatorVariant(gameObject())) {
+    // Rovane under his other name carries the kit variant and no plain mediator.
+    rovaneMediator = variant;
+    isRovane = true;
   }
   if (auto* found = GetComponent<ControllerUseSkill>()) controllerUseSkill = found;
 }

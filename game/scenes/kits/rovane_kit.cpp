@@ -38,8 +38,6 @@ constexpr float kBlastLength = 2.6f;
 constexpr float kBlastTime = 0.45f;
 // One escape, then none for this long.
 constexpr float kEscapeRecharge = 12;
-// The veyl technique picks the kit's own mediator by the fighter object's name.
-constexpr const char* kObjectName = "Rovane";
 
 void AddStates(AnimatorController& c) {
   c.State("UmbrixCast", 0.6f)
@@ -95,7 +93,6 @@ GameObject& Birds(Runtime& rt, GameObject& f) {
 }
 
 void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
-  f.set_name(kObjectName);
   auto& field = f.AddComponent<UmbrixSkill>();
   field.nameState = "UmbrixCast";
   field.delayToReturnIdle = 0.15f;
