@@ -66,8 +66,8 @@ Mesh FlockMesh(float u) {
     const float spread = (static_cast<float>(i) / (kBirds - 1) - 0.5f) * 2;
     const float lead = 0.4f + 0.6f * n;
     const float travel = u * (1.6f + 1.4f * lead);
-    const Vec2 c{-0.3f + travel + 0.2f * spread * spread, h + spread * (0.5f + 0.5f * u) +
-                                                              0.15f * std::sin(kTau * (u + n))};
+    const Vec2 c{-0.3f + travel + 0.2f * spread * spread,
+                 h + spread * (0.5f + 0.5f * u) + 0.15f * std::sin(kTau * (u + n))};
     const float flap = std::sin(kTau * (u * 5 + n));
     const float alpha = std::clamp((1 - u) * 3, 0.0f, 1.0f);
     Bird(b, c, 0.45f + 0.25f * n, flap, alpha);

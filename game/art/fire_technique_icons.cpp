@@ -53,8 +53,11 @@ void Field(MeshBuilder& b, const GlyphInks& k) {
   for (int i = 0; i < 3; ++i) {
     const float x = xs[i], h = hs[i];
     b.SetColor(k.main);
-    const Point flame[] = {{x - 0.11f, -0.36f}, {x + 0.11f, -0.36f}, {x + 0.09f, -0.36f + h * 0.5f},
-                           {x, -0.36f + h}, {x - 0.09f, -0.36f + h * 0.5f}};
+    const Point flame[] = {{x - 0.11f, -0.36f},
+                           {x + 0.11f, -0.36f},
+                           {x + 0.09f, -0.36f + h * 0.5f},
+                           {x, -0.36f + h},
+                           {x - 0.09f, -0.36f + h * 0.5f}};
     b.ConvexPolygon(flame);
     b.SetColor(k.spark);
     b.Triangle({x - 0.05f, -0.36f}, {x + 0.05f, -0.36f}, {x, -0.36f + h * 0.55f});
@@ -66,8 +69,8 @@ void Field(MeshBuilder& b, const GlyphInks& k) {
 
 void Rift(MeshBuilder& b, const GlyphInks& k) {
   b.SetColor(k.main);
-  const Point tear[] = {{0, 0.48f}, {0.14f, 0.12f}, {0.1f, -0.2f}, {0, -0.48f}, {-0.12f, -0.1f},
-                        {-0.1f, 0.2f}};
+  const Point tear[] = {{0, 0.48f},  {0.14f, 0.12f},  {0.1f, -0.2f},
+                        {0, -0.48f}, {-0.12f, -0.1f}, {-0.1f, 0.2f}};
   b.ConvexPolygon(tear);
   b.SetColor(k.spark);
   b.Ellipse({0, 0}, 0.05f, 0.3f);

@@ -98,9 +98,8 @@ bool RiftArt::Bounds(WorldBounds& out) const {
 void RiftArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
   const float u = m.sampledU();
   const float open = m.look == 0 ? u : m.look == 1 ? 1 : 1 - u;
-  DrawLocal(ctx, Cached(Key(m.look, m.frames, m.frame), [&] {
-              return RiftMesh(open, m.look == 1 ? u : u * 0.3f);
-            }));
+  DrawLocal(ctx, Cached(Key(m.look, m.frames, m.frame),
+                        [&] { return RiftMesh(open, m.look == 1 ? u : u * 0.3f); }));
 }
 
 void AddRiftStates(AnimatorController& c) {

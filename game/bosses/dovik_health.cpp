@@ -83,8 +83,8 @@ void DovikHealth::Teleport() {
   // Created while the fighter was out of sight (tagged "Dissapear"), it looks again now.
   if (!player) player = runtime().FindWithTag("Player");
   auto* fighter = player ? player->GetComponent<Health>() : nullptr;
-  const bool fallen = fighter && fighter->isDie &&
-                      (!fighter->healthbar || fighter->healthbar->current_Health <= 0);
+  const bool fallen =
+      fighter && fighter->isDie && (!fighter->healthbar || fighter->healthbar->current_Health <= 0);
   if (fallen) return;
   if (!player || (fighter && fighter->isDie)) {
     // A living fighter only out of reach for a moment (a technique, an escape): it comes back

@@ -182,7 +182,9 @@ bool BotPlayer::MoveRift(Runtime& runtime, float fighterX) {
   if (!rift || rift->isHiding) return false;
   const Street near = Look(runtime, fighterX, kTechniqueReach);
   const bool onRight = rift->IsActiveOnRight();
-  if ((onRight ? near.right : near.left) > 0 || (onRight ? near.left : near.right) == 0) return false;
+  if ((onRight ? near.right : near.left) > 0 || (onRight ? near.left : near.right) == 0) {
+    return false;
+  }
   return Press(runtime, onRight ? "ButtonSkill1Left" : "ButtonSkill1Right");
 }
 

@@ -7,8 +7,8 @@ namespace dash::game {
 
 const MessageTable& FireSkill::Messages() {
   static const MessageTable table = MessageTable::Of<FireSkill>(
-      &Skill1::Messages(), {{"InitFireBall", &FireSkill::InitFireBall},
-                            {"MakeKatumSound", &FireSkill::MakeKatumSound}});
+      &Skill1::Messages(),
+      {{"InitFireBall", &FireSkill::InitFireBall}, {"MakeKatumSound", &FireSkill::MakeKatumSound}});
   return table;
 }
 

@@ -28,7 +28,9 @@ void GenFireBallScript::Start() {
   directionControl = GetComponent<DirectionControl>();
 }
 
-bool GenFireBallScript::CastRunning() const { return Skill1::Instance && Skill1::Instance->IsCasting(); }
+bool GenFireBallScript::CastRunning() const {
+  return Skill1::Instance && Skill1::Instance->IsCasting();
+}
 
 void GenFireBallScript::Update() {
   if (isUseSkill && directionControl && TurnToTap(runtime().input(), *directionControl)) {

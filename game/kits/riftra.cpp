@@ -70,8 +70,12 @@ void Riftra::Hide() {
   gameObject().SetActive(false);
 }
 
-bool Riftra::IsActiveOnRight() const { return gameObject().activeInHierarchy() && sideRiftra == "right"; }
+bool Riftra::IsActiveOnRight() const {
+  return gameObject().activeInHierarchy() && sideRiftra == "right";
+}
 
-bool Riftra::IsActiveOnLeft() const { return gameObject().activeInHierarchy() && sideRiftra == "left"; }
+bool Riftra::IsActiveOnLeft() const {
+  return gameObject().activeInHierarchy() && sideRiftra == "left";
+}
 
 }  // namespace dash::game

@@ -61,8 +61,9 @@ void VeylSkill::Start() {
 
 bool VeylSkill::UseSkill() {
   if (isUsingVeyl) {
-    EventTrace::Emit("technique_refused",
-                     {{"slot", SlotName()}, {"technique", TechniqueName()}, {"why", "time_dilation"}});
+    EventTrace::Emit(
+        "technique_refused",
+        {{"slot", SlotName()}, {"technique", TechniqueName()}, {"why", "time_dilation"}});
     if (SoundManager::Instance) SoundManager::Instance->MakeKunaiDropSound();
     return false;
   }

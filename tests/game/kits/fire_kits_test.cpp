@@ -27,14 +27,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The blast reaches three units past the palms, the falling balls land farther on, the
         // thrown balls fly to the screen's edge.
-        test::KitKillCase{"FireBallsRight", kCs2Caldor, "ButtonSkill1Right", "CS2Skill1",
-                          {1.5f, 3, 4.6f}, {-2}},
-        test::KitKillCase{"FireBallsLeft", kCs2Caldor, "ButtonSkill1Left", "CS2Skill1",
-                          {-1.2f, -4}, {2.5f}},
+        test::KitKillCase{
+            "FireBallsRight", kCs2Caldor, "ButtonSkill1Right", "CS2Skill1", {1.5f, 3, 4.6f}, {-2}},
+        test::KitKillCase{
+            "FireBallsLeft", kCs2Caldor, "ButtonSkill1Left", "CS2Skill1", {-1.2f, -4}, {2.5f}},
         // The blast burns from the palms to its far end and no farther, on the cast side only.
-        test::KitKillCase{"FireBlastRight", kDrosk, "ButtonSkill1Right", "FireSkill", {0.9f, 2.2f, 3.7f},
+        test::KitKillCase{"FireBlastRight",
+                          kDrosk,
+                          "ButtonSkill1Right",
+                          "FireSkill",
+                          {0.9f, 2.2f, 3.7f},
                           {-1.5f, 5}},
-        test::KitKillCase{"FireBlastLeft", kDrosk, "ButtonSkill1Left", "FireSkill", {-3}, {1.5f, -5}}),
+        test::KitKillCase{
+            "FireBlastLeft", kDrosk, "ButtonSkill1Left", "FireSkill", {-3}, {1.5f, -5}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(FireKits, ATapWhileTheFireBallsFlyTurnsTheFighterAndTheNextBallFliesThatWay) {
@@ -84,7 +89,9 @@ class FireBlastNothingStuck : public FireKits,
 
 const char* const kFireObjects[] = {"DroskFireBlast"};
 
-TEST_P(FireBlastNothingStuck, AtAnyMomentOfTheCast) { ExpectNothingStuck(GetParam(), kFireObjects); }
+TEST_P(FireBlastNothingStuck, AtAnyMomentOfTheCast) {
+  ExpectNothingStuck(GetParam(), kFireObjects);
+}
 
 std::vector<test::KitStuckCase> FireBlastStuckCases() {
   const test::KitTechnique techniques[] = {{"FireSkill", kDrosk, "ButtonSkill1Left"}};

@@ -22,7 +22,8 @@ class RiftraKit : public test::KitSceneTest {
  protected:
   // (Hidden objects are not found by name.)
   Riftra& Rift() {
-    return *AttackScript::Instance->GetComponent<PernekRiftra>()->umbrixFire->GetComponent<Riftra>();
+    return *AttackScript::Instance->GetComponent<PernekRiftra>()
+                ->umbrixFire->GetComponent<Riftra>();
   }
   bool RiftShown() { return Rift().gameObject().activeSelf(); }
   float RiftX() { return Rift().transform().position().x - FighterX(); }

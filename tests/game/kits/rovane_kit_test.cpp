@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/bosses/dovik_health.h"
 #include "game/fighter/flicker_effect.h"
 #include "game/fighter/health_bar_script.h"
 #include "game/fighter/move_script.h"
@@ -14,7 +15,6 @@
 #include "game/kits/rovane_mediator.h"
 #include "game/kits/umbrix_skill.h"
 #include "game/kits/veyl_skill.h"
-#include "game/bosses/dovik_health.h"
 #include "game/scenes/component_templates.h"
 #include "tests/support/kit_scene.h"
 
@@ -35,14 +35,20 @@ TEST_P(RovaneKills, BurnWhatIsInFrontLeaveTheRestAndHandTheFighterBack) {
   ExpectKillCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kits, RovaneKills,
-    ::testing::Values(
-        test::KitKillCase{"FireBurstRight", kRovane, "ButtonSkill2Right", "RovaneFireBall",
-                          {1, 2.6f}, {-1.5f, 4}},
-        test::KitKillCase{"FireBurstLeft", kRovaneAgain, "ButtonSkill2Left", "RovaneFireBall",
-                          {-1.8f}, {1.5f}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kits, RovaneKills,
+                         ::testing::Values(test::KitKillCase{"FireBurstRight",
+                                                             kRovane,
+                                                             "ButtonSkill2Right",
+                                                             "RovaneFireBall",
+                                                             {1, 2.6f},
+                                                             {-1.5f, 4}},
+                                           test::KitKillCase{"FireBurstLeft",
+                                                             kRovaneAgain,
+                                                             "ButtonSkill2Left",
+                                                             "RovaneFireBall",
+                                                             {-1.8f},
+                                                             {1.5f}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RovaneKit, TheFireFieldBurnsWhoeverIsOrWalksInForFourSecondsAndOnlyThenTheCooldownStarts) {
   Play(kRovane);
@@ -162,8 +168,8 @@ TEST_F(RovaneKit, ABossArrivingMidFlightLeavesTheFighterLandedAndFree) {
 // where it vanished instead of staying vanished and holding the wave up.
 TEST_F(RovaneKit, ADovikWhoseTeleportFindsTheFighterEscapingComesBackWhereItWas) {
   Play(kRovane);
-  GameObject& dovik = world.rt().Instantiate(Dovik(), {FighterX() + 1.5f, -0.1f, 0},
-                                             Rotation::Euler(0, 180, 0));
+  GameObject& dovik =
+      world.rt().Instantiate(Dovik(), {FighterX() + 1.5f, -0.1f, 0}, Rotation::Euler(0, 180, 0));
   world.Step(2);
   dovik.GetComponent<AbstractEnemy>()->Dying();
   world.Seconds(0.15f);
