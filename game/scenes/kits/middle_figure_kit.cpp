@@ -1,5 +1,7 @@
-// Drosk: his first technique lets a mouse loose at his feet that scurries through every enemy on
-// the street, turning at its edges, until it vanishes in a puff of smoke; his two-sided technique
+// Drosk: his first technique roars a gout of fire out of both palms along the facing side,
+// burning every enemy between him and its far end while it lasts; his second lets a mouse loose
+// at his feet that scurries through every enemy on the street, turning at its edges, until it
+// vanishes in a puff of smoke; his two-sided technique
 // calls a towering warrior spirit up behind him, and while it stands he is out of reach and its
 // lightning runs through every enemy on the side he faces.
 #include "engine/animation/animator.h"
@@ -9,21 +11,26 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/art/clone_technique_icons.h"
 #include "game/art/creature_art.h"
+#include "game/art/fire_technique_icons.h"
 #include "game/art/fighter_rig.h"
 #include "game/art/mid_figure_art.h"
 #include "game/art/water_clone_art.h"
 #include "game/kits/dumb_smoke.h"
+#include "game/kits/fire_skill.h"
 #include "game/kits/mid_object.h"
 #include "game/kits/mid_skill.h"
 #include "game/kits/mouse_sumon.h"
 #include "game/kits/throw_other_item.h"
+#include "game/scenes/kits/fire_objects.h"
 #include "game/scenes/kits/kit_objects.h"
 #include "game/scenes/kits/kit_parts.h"
-#include "game/skills/skill1.h"
+#include "game/skills/skill2.h"
 
 namespace dash::game {
 namespace {
 
+constexpr float kBlastLength = 3.6f;
+constexpr float kBlastTime = 0.6f;
 constexpr float kMouseSpeed = 7;
 constexpr float kMouseSeconds = 2.4f;
 // The figure stands behind him; its lightning ends where his line does.
@@ -32,10 +39,14 @@ constexpr float kRayX = 0.3f;
 constexpr float kLineLength = art::MidFigureArt::kBoltReach - kFigureBehind - kRayX;
 
 void AddStates(AnimatorController& c) {
+  c.State("DroskFire", 0.9f)
+      .Event(0.04f, "MakeKatumSound")
+      .Event(0.2f, "InitFireBall")
+      .Event(0.9f, "FinishSkillAttack1");
   c.State("DroskMouse", 0.5f)
       .Event(0.05f, "MakeHandSealSound")
       .Event(0.2f, "ThrowFireBall")
-      .Event(0.5f, "FinishSkillAttack1");
+      .Event(0.5f, "FinishSkillAttack2");
   // The figure's cast: called up, held for the loop, gone again.
   c.State("DroskMid", 0.6f).Event(0.3f, "MakeSwordSound").Event(0.6f, "ChangeToLoop");
   c.State("Loop", 1.0f).Event(0, "SetIsUsingSkill").Event(0.05f, "MakeLightingSound").Loop();
@@ -46,6 +57,7 @@ void AddStates(AnimatorController& c) {
 }
 
 void SetMotions(art::FighterRig& rig) {
+  rig.SetMotion("DroskFire", art::Motion::kPalmBlast);
   rig.SetMotion("DroskMouse", art::Motion::kThrow);
   rig.SetMotion("DroskMid", art::Motion::kSeal);
   rig.SetMotion("Loop", art::Motion::kPalmBlast);
@@ -104,7 +116,13 @@ MidObject& MidFigure(Runtime& rt, GameObject& f) {
 }
 
 void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
-  auto& mouse = f.AddComponent<Skill1>();
+  auto& fire = f.AddComponent<FireSkill>();
+  fire.nameState = "DroskFire";
+  fire.delayToReturnIdle = 0.15f;
+  Transform& palms = KitAnchor(rt, f, "FireBlastPoint", {0.4f, 0.9f, 0});
+  fire.fireBall = &FireBlast(rt, f, "DroskFireBlast", palms, kBlastLength, kBlastTime);
+
+  auto& mouse = f.AddComponent<Skill2>();
   mouse.nameState = "DroskMouse";
   mouse.delayToReturnIdle = 0.1f;
   auto& thrower = f.AddComponent<ThrowOtherItem>();
@@ -127,7 +145,8 @@ KitParts MiddleFigureKit() {
   kit.setMotions = SetMotions;
   kit.build = Build;
   kit.buttons = {
-      {TechniqueSlot::kSkill1, art::MouseRunnerIcon},
+      {TechniqueSlot::kSkill1, art::FireBlastIcon},
+      {TechniqueSlot::kSkill2, art::MouseRunnerIcon},
       {TechniqueSlot::kTwoSide, art::MidFigureIcon},
   };
   return kit;

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
             "HessaSnakes", kHessa, "ButtonSkill2Side", "SumonSkill", {-1.5f, 1.6f}, {-4, 4}},
         // By the end of its cast the runner has only got through the near side.
         test::KitKillCase{
-            "DroskMouseRight", kDrosk, "ButtonSkill1Right", "DroskMouse", {1.5f, 2.5f}, {-2}},
-        test::KitKillCase{"DroskMouseLeft", kDrosk, "ButtonSkill1Left", "DroskMouse", {-2}, {3}},
+            "DroskMouseRight", kDrosk, "ButtonSkill2Right", "DroskMouse", {1.5f, 2.5f}, {-2}},
+        test::KitKillCase{"DroskMouseLeft", kDrosk, "ButtonSkill2Left", "DroskMouse", {-2}, {3}},
         // The line runs on the side he faces only.
         test::KitKillCase{"DroskMid", kDrosk, "ButtonSkill2Side", "MidSkill", {2, 4.5f}, {-2}}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -139,7 +139,7 @@ TEST_F(CloneKits, TheSnakesRiseOnHerLeftAndRightWhicheverWaySheFaces) {
 TEST_F(CloneKits, TheRunnerTurnsAtBothEdgesAndVanishesInSmokeWhereverItIs) {
   Play(kDrosk);
   Ref<AbstractEnemy> behind = Target(-3);
-  Cast("ButtonSkill1Right");
+  Cast("ButtonSkill2Right");
   ASSERT_TRUE(StepUntil([&] { return Mouse() != nullptr; }, 1));
   GameObject* mouse = Mouse();
   std::vector<int> facings{static_cast<int>(mouse->transform().rotation().euler().y)};
@@ -230,7 +230,7 @@ std::vector<test::KitStuckCase> StuckCases() {
   const test::KitTechnique techniques[] = {
       {"HessaSmoke", kHessa, "ButtonSkill1Right"},
       {"HessaSnakes", kHessa, "ButtonSkill2Side"},
-      {"DroskMouse", kDrosk, "ButtonSkill1Left"},
+      {"DroskMouse", kDrosk, "ButtonSkill2Left"},
       {"DroskMid", kDrosk, "ButtonSkill2Side"},
   };
   return test::StuckCasesFor(techniques);

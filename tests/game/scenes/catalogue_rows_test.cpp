@@ -31,9 +31,6 @@ namespace {
 
 constexpr float kBotSeconds = 60;
 
-// The rows whose kits are still to come: they play the base moves, show no technique button and
-// so cast nothing. A row leaves this list when its kit lands.
-constexpr int kKitsToCome[] = {13, 14, 20, 27, 30};
 
 // Gavrel's technique sits on the kunai buttons (a teleport strike that spends a kunai): he shows no
 // technique button and casts by throwing.
@@ -54,10 +51,6 @@ std::vector<Row> Rows() {
     rows.push_back({d.id, d.variant, second ? kSkarnCaldorScene : FighterSceneIndex(d.id)});
   }
   return rows;
-}
-
-bool KitToCome(const Row& row) {
-  return std::ranges::find(kKitsToCome, row.id) != std::end(kKitsToCome);
 }
 
 std::string Name(const ::testing::TestParamInfo<Row>& info) {
@@ -98,8 +91,8 @@ TEST_P(CatalogueRow, BuildsShowsOnlyItsKitsButtonsAndABotMinuteCastsAndLeavesNot
     ++shown;
     EXPECT_NE(o->GetComponent<SkillButton>()->skillScript, nullptr) << "its own technique";
   }
-  if (KitToCome(row) || row.id == kKunaiTechnique) {
-    EXPECT_EQ(shown, 0) << "a row with its kit to come shows nothing it cannot cast";
+  if (row.id == kKunaiTechnique) {
+    EXPECT_EQ(shown, 0) << "his technique is on the kunai buttons";
   } else {
     EXPECT_GT(shown, 0);
   }
@@ -107,7 +100,7 @@ TEST_P(CatalogueRow, BuildsShowsOnlyItsKitsButtonsAndABotMinuteCastsAndLeavesNot
   run.Play(kBotSeconds);
   if (row.id == kKunaiTechnique) {
     EXPECT_GE(run.Count("kunai_teleport"), 1);
-  } else if (!KitToCome(row)) {
+  } else {
     EXPECT_GE(run.Count("technique_started"), 1);
   }
   const test::RunInvariantReport report =
