@@ -46,7 +46,8 @@ void AddCrowd(Runtime& rt, int count) {
   for (int i = 0; i < count; ++i) {
     float side = i % 2 ? -1.0f : 1.0f;
     Rotation facing = side < 0 ? Rotation::Euler(0, 180, 0) : Rotation{};
-    Vec3 at{side * (1.5f + 0.05f * static_cast<float>(i)), -0.1f, 0};
+    // The same 2.5-unit band each side whatever the count, so a bigger crowd is a denser one.
+    Vec3 at{side * (1.5f + 2.5f * static_cast<float>(i) / static_cast<float>(count)), -0.1f, 0};
     rt.Instantiate(templates[static_cast<size_t>(i % kStayingKinds)], at, facing);
   }
   for (int i = 0; i < 30; ++i) {

@@ -14,7 +14,7 @@ inline constexpr float kDt = 1.0f / 60.0f;
 std::unique_ptr<Runtime> MakeGame(std::uint64_t seed, int startLevel = 0);
 
 // Rests the spawner and puts `count` enemies of the walking kinds on both sides of the fighter,
-// then plays half a second so they have started. Only kinds that stay alive on their own join, so
+// 1.5 to 4 units away, then plays half a second so they have started. Only kinds that stay alive on their own join, so
 // the crowd stays `count` as long as the fighter does not strike.
 void AddCrowd(Runtime& rt, int count);
 
