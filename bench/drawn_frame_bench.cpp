@@ -65,8 +65,8 @@ void BM_DrawnFrame(benchmark::State& state) {
   Viewport view = target.backend()->View();
   rt->input().SetScreenSize(view.w, view.h);
   AddCrowd(*rt, 50);
-  // Two seconds of play first, so what is drawn once and kept has been made.
-  for (int i = 0; i < 120; ++i) {
+  // Five seconds of the fight first, so what is drawn once and kept has been made.
+  for (int i = 0; i < 300; ++i) {
     KeepFighterUnhurt();
     rt->Frame(kDt);
   }

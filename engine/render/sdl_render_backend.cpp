@@ -24,7 +24,7 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts,
                                    bool presents)
-    : renderer_(renderer), fonts_(std::move(fonts)), presents_(presents) {
+    : renderer_(renderer), fonts_(std::move(fonts)), presents_(presents), pictures_(renderer) {
   RefreshOutputSize();
 }
 
@@ -53,6 +53,7 @@ bool SdlRenderBackend::CanDraw() const {
 void SdlRenderBackend::BeginFrame(Color clear) {
   stats_ = {};
   inFrame_ = true;
+  pictures_.NextFrame();
   clipOn_ = false;
   if (!renderer_) return;
   RefreshOutputSize();
@@ -97,6 +98,13 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
     return;
   }
 
+  if (mesh.TriangleCount() >= static_cast<std::size_t>(PictureCache::kMinTriangles)) {
+    if (const PictureCache::Picture* picture = pictures_.Find(mesh, to_pixels)) {
+      DrawPicture(*picture, to_pixels, tint);
+      return;
+    }
+  }
+
   const std::vector<MeshVertex>& vertices = mesh.Vertices();
   scratchXy_.resize(vertices.size() * 2);
   scratchColors_.resize(vertices.size());
@@ -107,13 +115,47 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
     scratchXy_[2 * i + 1] = p.y;
     scratchColors_[i] = ToSdl(tinted ? vertices[i].color * tint : vertices[i].color);
   }
+  // SDL's software renderer blends each blended triangle through a surface of its own, while an
+  // unblended one is written straight: runs of opaque triangles go unblended, which draws the same
+  // pixels at a fraction of the cost.
   const std::vector<std::uint32_t>& indices = mesh.Indices();
-  SDL_RenderGeometryRaw(renderer_, nullptr, scratchXy_.data(), 2 * sizeof(float),
-                        scratchColors_.data(), sizeof(SDL_Color), nullptr, 0,
-                        static_cast<int>(vertices.size()), indices.data(),
-                        static_cast<int>(indices.size()), sizeof(std::uint32_t));
+  auto opaque = [&](std::size_t triangle) {
+    const std::uint32_t* t = &indices[3 * triangle];
+    return scratchColors_[t[0]].a == 255 && scratchColors_[t[1]].a == 255 &&
+           scratchColors_[t[2]].a == 255;
+  };
+  const std::size_t triangles = mesh.TriangleCount();
+  std::size_t runStart = 0;
+  bool runOpaque = opaque(0);
+  for (std::size_t t = 1; t <= triangles; ++t) {
+    if (t < triangles && opaque(t) == runOpaque) continue;
+    SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(renderer_, nullptr, scratchXy_.data(), 2 * sizeof(float),
+                          scratchColors_.data(), sizeof(SDL_Color), nullptr, 0,
+                          static_cast<int>(vertices.size()), indices.data() + 3 * runStart,
+                          static_cast<int>(3 * (t - runStart)), sizeof(std::uint32_t));
+    if (t < triangles) {
+      runStart = t;
+      runOpaque = !runOpaque;
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   ++stats_.meshes;
   stats_.triangles += static_cast<int>(mesh.TriangleCount());
+}
+
+void SdlRenderBackend::DrawPicture(const PictureCache::Picture& picture, const Affine2D& to_pixels,
+                                   Color tint) {
+  // The picture was rasterised with the origin at its place within the pixel it falls in.
+  const SDL_Rect target{PictureCache::Pixel(to_pixels.tx()) + picture.left,
+                        PictureCache::Pixel(to_pixels.ty()) + picture.top,
+                        picture.width, picture.height};
+  SDL_SetTextureColorMod(picture.texture, tint.R8(), tint.G8(), tint.B8());
+  SDL_SetTextureAlphaMod(picture.texture, tint.A8());
+  const bool blend = !picture.opaque || tint.A8() < 255;
+  SDL_SetTextureBlendMode(picture.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, picture.texture, nullptr, &target);
+  ++stats_.pictures;
 }
 
 void SdlRenderBackend::DrawRect(const Rect& rect, Color color) {
