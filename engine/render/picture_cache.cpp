@@ -18,8 +18,6 @@ std::size_t PictureCache::KeyHash::operator()(const Key& key) const {
     h ^= std::hash<std::uint32_t>{}(std::bit_cast<std::uint32_t>(f)) + 0x9e3779b97f4a7c15ull +
          (h << 6) + (h >> 2);
   }
-  h ^= std::hash<std::int32_t>{}(key.subX * 64 + key.subY) + 0x9e3779b97f4a7c15ull + (h << 6) +
-       (h >> 2);
   return h;
 }
 
@@ -31,7 +29,7 @@ const PictureCache::Picture* PictureCache::Find(const Mesh& mesh, const Affine2D
   if (!renderer_) return nullptr;
   // 0.0f and -0.0f scale alike.
   const Key key{mesh.Revision(), toPixels.a() + 0.0f, toPixels.b() + 0.0f, toPixels.c() + 0.0f,
-                toPixels.d() + 0.0f, Sub(toPixels.tx()), Sub(toPixels.ty())};
+                toPixels.d() + 0.0f};
   if (auto it = pictures_.find(key); it != pictures_.end()) {
     it->second.lastUsed = frame_;
     return &it->second.picture;
@@ -44,9 +42,7 @@ const PictureCache::Picture* PictureCache::Find(const Mesh& mesh, const Affine2D
     sightings_.erase(seen);
   }
   Entry entry;
-  const Affine2D placed(key.a, key.b, key.c, key.d, static_cast<float>(key.subX) / 64,
-                       static_cast<float>(key.subY) / 64);
-  if (!Build(mesh, placed, entry.picture)) return nullptr;
+  if (!Build(mesh, Affine2D(key.a, key.b, key.c, key.d, 0, 0), entry.picture)) return nullptr;
   entry.lastUsed = frame_;
   entry.bytes = static_cast<std::size_t>(entry.picture.width) * entry.picture.height * 4;
   MakeRoomFor(entry.bytes);
@@ -54,13 +50,13 @@ const PictureCache::Picture* PictureCache::Find(const Mesh& mesh, const Affine2D
   return &(pictures_[key] = entry).picture;
 }
 
-bool PictureCache::Build(const Mesh& mesh, const Affine2D& placed, Picture& out) const {
+bool PictureCache::Build(const Mesh& mesh, const Affine2D& linear, Picture& out) const {
   const MeshBounds& bounds = mesh.Bounds();
   float minX = std::numeric_limits<float>::infinity(), minY = minX;
   float maxX = -minX, maxY = -minX;
   for (Point corner : {Point{bounds.min_x, bounds.min_y}, Point{bounds.max_x, bounds.min_y},
                        Point{bounds.max_x, bounds.max_y}, Point{bounds.min_x, bounds.max_y}}) {
-    const Point p = placed.Apply(corner);
+    const Point p = linear.Apply(corner);
     minX = std::min(minX, p.x);
     minY = std::min(minY, p.y);
     maxX = std::max(maxX, p.x);
@@ -88,7 +84,7 @@ bool PictureCache::Build(const Mesh& mesh, const Affine2D& placed, Picture& out)
   std::vector<float> xy(vertices.size() * 2);
   std::vector<SDL_Color> colors(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Point p = placed.Apply({vertices[i].x, vertices[i].y});
+    const Point p = linear.Apply({vertices[i].x, vertices[i].y});
     xy[2 * i] = p.x - static_cast<float>(left);
     xy[2 * i + 1] = p.y - static_cast<float>(top);
     const Color& c = vertices[i].color;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 
@@ -15,23 +14,22 @@ namespace dash {
 
 // Meshes that are drawn the same way again and again (a street's background, a panel, a button,
 // a figure's pose) rasterised once into a texture, so that drawing them again is one copy. A mesh
-// drawn the same way is the same content (its revision) under the same scale and rotation at the
-// same place within a pixel (to 1/64), so a picture covers the pixels the triangles would; only the
-// whole-pixel position may differ. A mesh joins on its second sighting
+// drawn the same way is the same content (its revision) under the same scale and rotation; the
+// position may differ and is rounded to whole pixels. A mesh joins on its second sighting
 // within a short while, so meshes built afresh every frame or drawn at a changing size never cost a
 // texture. Only meshes of opaque colours join: their pictures draw exactly the pixels their
 // triangles would (a translucent one would come out a level off once blended through a texture). Textures unused for a while go, and the oldest go first beyond a memory budget.
 class PictureCache {
  public:
   static constexpr int kMinTriangles = 12;         // fewer: drawing the triangles is as cheap
-  static constexpr std::size_t kByteBudget = 128u << 20;
+  static constexpr std::size_t kByteBudget = 192u << 20;
   static constexpr int kMaxSide = 4096;
   static constexpr std::uint64_t kRecallFrames = 120;  // a second sighting within this joins
   static constexpr std::uint64_t kKeepFrames = 600;    // unused this long: let go
 
   struct Picture {
     SDL_Texture* texture = nullptr;
-    // The texture's top-left relative to the pixel the mesh origin falls in, and its size.
+    // The texture's top-left relative to the mesh origin's pixel, and its size.
     int left = 0;
     int top = 0;
     int width = 0;
@@ -44,15 +42,9 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // The picture of `mesh` under `toPixels`, to be placed at the pixel its origin falls in, or
-  // null when the mesh is not (yet) worth one: then draw its triangles.
+  // The picture of `mesh` under `toPixels` (its translation ignored), or null when the mesh is
+  // not (yet) worth one: then draw its triangles.
   const Picture* Find(const Mesh& mesh, const Affine2D& toPixels);
-  // A pixel coordinate split into its pixel and its place within it, in 1/64.
-  static int Pixel(float t) { return static_cast<int>(std::floor(std::round(t * 64) / 64)); }
-  static std::int32_t Sub(float t) {
-    return static_cast<std::int32_t>(std::round(t * 64) - std::floor(std::round(t * 64) / 64) * 64);
-  }
-
   // Counts frames and lets go of what has not been drawn for a while.
   void NextFrame();
   void Clear();
@@ -64,7 +56,6 @@ class PictureCache {
   struct Key {
     std::uint64_t revision;
     float a, b, c, d;
-    std::int32_t subX, subY;  // the translation's place within its pixel, in 1/64
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -76,8 +67,8 @@ class PictureCache {
     std::size_t bytes = 0;
   };
 
-  // Rasterises `mesh` under `placed` (a translation within the first pixel).
-  bool Build(const Mesh& mesh, const Affine2D& placed, Picture& out) const;
+  // Rasterises `mesh` under `linear` (no translation).
+  bool Build(const Mesh& mesh, const Affine2D& linear, Picture& out) const;
   void Release(Entry& entry);
   // Lets the least recently drawn go until `bytes` more fit in the budget.
   void MakeRoomFor(std::size_t bytes);

@@ -146,9 +146,9 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
 
 void SdlRenderBackend::DrawPicture(const PictureCache::Picture& picture, const Affine2D& to_pixels,
                                    Color tint) {
-  // The picture was rasterised with the origin at its place within the pixel it falls in.
-  const SDL_Rect target{PictureCache::Pixel(to_pixels.tx()) + picture.left,
-                        PictureCache::Pixel(to_pixels.ty()) + picture.top,
+  // Whole pixels: the picture was rasterised with the mesh origin on a pixel corner.
+  const SDL_Rect target{static_cast<int>(std::lround(to_pixels.tx())) + picture.left,
+                        static_cast<int>(std::lround(to_pixels.ty())) + picture.top,
                         picture.width, picture.height};
   SDL_SetTextureColorMod(picture.texture, tint.R8(), tint.G8(), tint.B8());
   SDL_SetTextureAlphaMod(picture.texture, tint.A8());
