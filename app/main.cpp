@@ -19,6 +19,7 @@
 #include "game/bot/bot_player.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/scenes/game_scenes.h"
+#include "game/sound/sound_clips.h"
 #include "game/services/event_trace.h"
 
 namespace {
@@ -138,6 +139,10 @@ int Run(const std::vector<std::string>& args) {
         } else {
           if (cl->randomMode) {
             if (auto* store = rt.Service<dash::KeyValueStore>()) store->SetInt("randomMode", 1);
+          }
+          // A window shows its first frame while the sounds are made.
+          if (!options.headless && options.screenshotPath.empty()) {
+            dash::game::SoundClips::SynthesiseInBackground();
           }
           dash::game::InstallGameScenes(rt);
           if (cl->level > 0 || cl->crowd > 0) {
