@@ -50,26 +50,32 @@ const PictureCache::Picture* PictureCache::Find(const Mesh& mesh, const Affine2D
   return &(pictures_[key] = entry).picture;
 }
 
-bool PictureCache::Build(const Mesh& mesh, const Affine2D& linear, Picture& out) const {
+bool PictureCache::PixelBounds(const Mesh& mesh, const Affine2D& toPixels, MeshBounds& out) {
   const MeshBounds& bounds = mesh.Bounds();
-  float minX = std::numeric_limits<float>::infinity(), minY = minX;
-  float maxX = -minX, maxY = -minX;
+  out.min_x = std::numeric_limits<float>::infinity();
+  out.min_y = out.min_x;
+  out.max_x = -out.min_x;
+  out.max_y = -out.min_x;
   for (Point corner : {Point{bounds.min_x, bounds.min_y}, Point{bounds.max_x, bounds.min_y},
                        Point{bounds.max_x, bounds.max_y}, Point{bounds.min_x, bounds.max_y}}) {
-    const Point p = linear.Apply(corner);
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
+    const Point p = toPixels.Apply(corner);
+    out.min_x = std::min(out.min_x, p.x);
+    out.min_y = std::min(out.min_y, p.y);
+    out.max_x = std::max(out.max_x, p.x);
+    out.max_y = std::max(out.max_y, p.y);
   }
-  if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) ||
-      !std::isfinite(maxY)) {
-    return false;
-  }
-  const int left = static_cast<int>(std::floor(minX));
-  const int top = static_cast<int>(std::floor(minY));
-  const int width = static_cast<int>(std::ceil(maxX)) - left;
-  const int height = static_cast<int>(std::ceil(maxY)) - top;
+  out.empty = false;
+  return std::isfinite(out.min_x) && std::isfinite(out.min_y) && std::isfinite(out.max_x) &&
+         std::isfinite(out.max_y);
+}
+
+bool PictureCache::Build(const Mesh& mesh, const Affine2D& linear, Picture& out) const {
+  MeshBounds box;
+  if (!PixelBounds(mesh, linear, box)) return false;
+  const int left = static_cast<int>(std::floor(box.min_x));
+  const int top = static_cast<int>(std::floor(box.min_y));
+  const int width = static_cast<int>(std::ceil(box.max_x)) - left;
+  const int height = static_cast<int>(std::ceil(box.max_y)) - top;
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
 
   // The same software rasteriser that draws triangles on screen, into a clear surface: what it

@@ -45,6 +45,9 @@ class PictureCache {
   // The picture of `mesh` under `toPixels` (its translation ignored), or null when the mesh is
   // not (yet) worth one: then draw its triangles.
   const Picture* Find(const Mesh& mesh, const Affine2D& toPixels);
+  // The box around a mesh's bounds under `toPixels`; false when it is not finite.
+  static bool PixelBounds(const Mesh& mesh, const Affine2D& toPixels, MeshBounds& out);
+
   // Counts frames and lets go of what has not been drawn for a while.
   void NextFrame();
   void Clear();

@@ -75,25 +75,11 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
   if (mesh.Empty() || !CanDraw() || !(tint.a > 0.0f)) return;
 
   // Skip meshes whose transformed bounds miss the visible area entirely.
-  const MeshBounds& bounds = mesh.Bounds();
-  float min_x = std::numeric_limits<float>::infinity();
-  float min_y = min_x;
-  float max_x = -min_x;
-  float max_y = -min_x;
-  for (Point corner : {Point{bounds.min_x, bounds.min_y}, Point{bounds.max_x, bounds.min_y},
-                       Point{bounds.max_x, bounds.max_y}, Point{bounds.min_x, bounds.max_y}}) {
-    const Point p = to_pixels.Apply(corner);
-    min_x = std::min(min_x, p.x);
-    min_y = std::min(min_y, p.y);
-    max_x = std::max(max_x, p.x);
-    max_y = std::max(max_y, p.y);
-  }
-  if (!std::isfinite(min_x) || !std::isfinite(min_y) || !std::isfinite(max_x) ||
-      !std::isfinite(max_y)) {
-    return;
-  }
+  MeshBounds box;
+  if (!PictureCache::PixelBounds(mesh, to_pixels, box)) return;
   const SDL_Rect area = clipOn_ ? clip_ : SDL_Rect{0, 0, view_.w, view_.h};
-  if (max_x < area.x || max_y < area.y || min_x > area.x + area.w || min_y > area.y + area.h) {
+  if (box.max_x < area.x || box.max_y < area.y || box.min_x > area.x + area.w ||
+      box.min_y > area.y + area.h) {
     ++stats_.culled_meshes;
     return;
   }
