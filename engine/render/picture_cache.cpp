@@ -6,9 +6,11 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/sdl_surface_ptr.h"
+#include "engine/render/triangle_runs.h"
 
 namespace dash {
 
@@ -21,11 +23,15 @@ std::size_t PictureCache::KeyHash::operator()(const Key& key) const {
   return h;
 }
 
+PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+              std::string_view(info.name) == "software";
+}
+
 PictureCache::~PictureCache() { Clear(); }
 
-
-
-const PictureCache::Picture* PictureCache::Find(const Mesh& mesh, const Affine2D& toPixels) {
+PictureCache::Picture* PictureCache::Find(const Mesh& mesh, const Affine2D& toPixels) {
   if (!renderer_) return nullptr;
   // 0.0f and -0.0f scale alike.
   const Key key{mesh.Revision(), toPixels.a() + 0.0f, toPixels.b() + 0.0f, toPixels.c() + 0.0f,
@@ -44,7 +50,9 @@ const PictureCache::Picture* PictureCache::Find(const Mesh& mesh, const Affine2D
   Entry entry;
   if (!Build(mesh, Affine2D(key.a, key.b, key.c, key.d, 0, 0), entry.picture)) return nullptr;
   entry.lastUsed = frame_;
-  entry.bytes = static_cast<std::size_t>(entry.picture.width) * entry.picture.height * 4;
+  entry.bytes = entry.picture.runs ? entry.picture.runs->Bytes()
+                                   : static_cast<std::size_t>(entry.picture.width) *
+                                         entry.picture.height * 4;
   MakeRoomFor(entry.bytes);
   bytes_ += entry.bytes;
   return &(pictures_[key] = entry).picture;
@@ -96,10 +104,7 @@ bool PictureCache::Build(const Mesh& mesh, const Affine2D& linear, Picture& out)
     const Color& c = vertices[i].color;
     colors[i] = {c.R8(), c.G8(), c.B8(), c.A8()};
   }
-  const std::vector<std::uint32_t>& indices = mesh.Indices();
-  SDL_RenderGeometryRaw(raster, nullptr, xy.data(), 2 * sizeof(float), colors.data(),
-                        sizeof(SDL_Color), nullptr, 0, static_cast<int>(vertices.size()),
-                        indices.data(), static_cast<int>(indices.size()), sizeof(std::uint32_t));
+  RenderTriangles(raster, xy, colors, mesh.Indices());
   SDL_RenderFlush(raster);
   SDL_DestroyRenderer(raster);
 
@@ -121,21 +126,39 @@ bool PictureCache::Build(const Mesh& mesh, const Affine2D& linear, Picture& out)
                (unmultiply((p >> 8) & 0xFF) << 8) | unmultiply(p & 0xFF);
     }
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, width, height);
-  if (!texture) return false;
-  if (SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
-    SDL_DestroyTexture(texture);
+  out = {nullptr, nullptr, left, top, width, height, opaque};
+  if (software_) {
+    out.runs = std::make_shared<const PictureRuns>(*surface);
+    return true;
+  }
+  out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  width, height);
+  if (!out.texture) return false;
+  if (SDL_UpdateTexture(out.texture, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(out.texture);
     return false;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  out = {texture, left, top, width, height, opaque};
+  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+SDL_Texture* PictureCache::TextureOf(Picture& picture) const {
+  if (!picture.texture && picture.runs) {
+    const PictureRuns& runs = *picture.runs;
+    picture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, runs.Width(), runs.Height());
+    if (!picture.texture) return nullptr;
+    const std::vector<std::uint32_t> pixels = runs.AllPixels();
+    SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), runs.Width() * 4);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  }
+  return picture.texture;
 }
 
 void PictureCache::Release(Entry& entry) {
   if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
   entry.picture.texture = nullptr;
+  entry.picture.runs.reset();
   bytes_ -= entry.bytes;
 }
 

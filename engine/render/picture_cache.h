@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/affine_2d.h"
 #include "engine/render/mesh.h"
+#include "engine/render/picture_runs.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,7 +20,8 @@ namespace dash {
 // position may differ and is rounded to whole pixels. A mesh joins on its second sighting
 // within a short while, so meshes built afresh every frame or drawn at a changing size never cost a
 // texture. Only meshes of opaque colours join: their pictures draw exactly the pixels their
-// triangles would (a translucent one would come out a level off once blended through a texture). Textures unused for a while go, and the oldest go first beyond a memory budget.
+// triangles would (a translucent one would come out a level off once blended through a texture).
+// Pictures unused for a while go, and the oldest go first beyond a memory budget.
 class PictureCache {
  public:
   static constexpr int kMinTriangles = 12;         // fewer: drawing the triangles is as cheap
@@ -28,8 +31,12 @@ class PictureCache {
   static constexpr std::uint64_t kKeepFrames = 600;    // unused this long: let go
 
   struct Picture {
+    // For a software renderer the pixels stay in memory as runs (see PictureRuns), blitted
+    // straight onto its surface; a texture is made only for a tinted drawing. Other renderers
+    // get a texture.
+    std::shared_ptr<const PictureRuns> runs;
     SDL_Texture* texture = nullptr;
-    // The texture's top-left relative to the mesh origin's pixel, and its size.
+    // The picture's top-left relative to the mesh origin's pixel, and its size.
     int left = 0;
     int top = 0;
     int width = 0;
@@ -37,14 +44,16 @@ class PictureCache {
     bool opaque = false;  // every pixel fully covered: may be copied without blending
   };
 
-  explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit PictureCache(SDL_Renderer* renderer);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
   // The picture of `mesh` under `toPixels` (its translation ignored), or null when the mesh is
   // not (yet) worth one: then draw its triangles.
-  const Picture* Find(const Mesh& mesh, const Affine2D& toPixels);
+  Picture* Find(const Mesh& mesh, const Affine2D& toPixels);
+  // The picture as a texture of the renderer (made on first need); null when SDL cannot.
+  SDL_Texture* TextureOf(Picture& picture) const;
   // The box around a mesh's bounds under `toPixels`; false when it is not finite.
   static bool PixelBounds(const Mesh& mesh, const Affine2D& toPixels, MeshBounds& out);
 
@@ -52,6 +61,7 @@ class PictureCache {
   void NextFrame();
   void Clear();
 
+  bool Software() const { return software_; }
   std::size_t Size() const { return pictures_.size(); }
   std::size_t Bytes() const { return bytes_; }
 
@@ -77,6 +87,7 @@ class PictureCache {
   void MakeRoomFor(std::size_t bytes);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;  // SDL's software renderer: pictures stay surfaces
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
   std::unordered_map<Key, Entry, KeyHash> pictures_;

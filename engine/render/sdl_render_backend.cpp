@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/render/null_render_backend.h"
+#include "engine/render/triangle_runs.h"
 
 namespace dash {
 namespace {
@@ -84,8 +85,11 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
     return;
   }
 
-  if (mesh.TriangleCount() >= static_cast<std::size_t>(PictureCache::kMinTriangles)) {
-    if (const PictureCache::Picture* picture = pictures_.Find(mesh, to_pixels)) {
+  // A faded mesh blends each of its triangles on its own, where a faded picture would blend the
+  // whole once: only fully opaque drawings come from pictures.
+  if (mesh.TriangleCount() >= static_cast<std::size_t>(PictureCache::kMinTriangles) &&
+      tint.A8() == 255) {
+    if (PictureCache::Picture* picture = pictures_.Find(mesh, to_pixels)) {
       DrawPicture(*picture, to_pixels, tint);
       return;
     }
@@ -101,47 +105,49 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
     scratchXy_[2 * i + 1] = p.y;
     scratchColors_[i] = ToSdl(tinted ? vertices[i].color * tint : vertices[i].color);
   }
-  // SDL's software renderer blends each blended triangle through a surface of its own, while an
-  // unblended one is written straight: runs of opaque triangles go unblended, which draws the same
-  // pixels at a fraction of the cost.
-  const std::vector<std::uint32_t>& indices = mesh.Indices();
-  auto opaque = [&](std::size_t triangle) {
-    const std::uint32_t* t = &indices[3 * triangle];
-    return scratchColors_[t[0]].a == 255 && scratchColors_[t[1]].a == 255 &&
-           scratchColors_[t[2]].a == 255;
-  };
-  const std::size_t triangles = mesh.TriangleCount();
-  std::size_t runStart = 0;
-  bool runOpaque = opaque(0);
-  for (std::size_t t = 1; t <= triangles; ++t) {
-    if (t < triangles && opaque(t) == runOpaque) continue;
-    SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometryRaw(renderer_, nullptr, scratchXy_.data(), 2 * sizeof(float),
-                          scratchColors_.data(), sizeof(SDL_Color), nullptr, 0,
-                          static_cast<int>(vertices.size()), indices.data() + 3 * runStart,
-                          static_cast<int>(3 * (t - runStart)), sizeof(std::uint32_t));
-    if (t < triangles) {
-      runStart = t;
-      runOpaque = !runOpaque;
-    }
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  RenderTriangles(renderer_, scratchXy_, scratchColors_, mesh.Indices());
   ++stats_.meshes;
   stats_.triangles += static_cast<int>(mesh.TriangleCount());
 }
 
-void SdlRenderBackend::DrawPicture(const PictureCache::Picture& picture, const Affine2D& to_pixels,
+void SdlRenderBackend::DrawPicture(PictureCache::Picture& picture, const Affine2D& to_pixels,
                                    Color tint) {
   // Whole pixels: the picture was rasterised with the mesh origin on a pixel corner.
   const SDL_Rect target{static_cast<int>(std::lround(to_pixels.tx())) + picture.left,
                         static_cast<int>(std::lround(to_pixels.ty())) + picture.top,
                         picture.width, picture.height};
-  SDL_SetTextureColorMod(picture.texture, tint.R8(), tint.G8(), tint.B8());
-  SDL_SetTextureAlphaMod(picture.texture, tint.A8());
-  const bool blend = !picture.opaque || tint.A8() < 255;
-  SDL_SetTextureBlendMode(picture.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, picture.texture, nullptr, &target);
+  const bool tinted = tint.R8() != 255 || tint.G8() != 255 || tint.B8() != 255;
+  SDL_Surface* output = picture.runs && !tinted ? SoftwareOutput() : nullptr;
+  if (output && PictureRuns::CanBlitOnto(*output)) {
+    BlitPicture(*picture.runs, target, *output);
+    ++stats_.pictures;
+    return;
+  }
+  SDL_Texture* texture = pictures_.TextureOf(picture);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
+  SDL_SetTextureBlendMode(texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, texture, nullptr, &target);
   ++stats_.pictures;
+}
+
+SDL_Surface* SdlRenderBackend::SoftwareOutput() const {
+  if (!pictures_.Software()) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+void SdlRenderBackend::BlitPicture(const PictureRuns& picture, const SDL_Rect& target,
+                                   SDL_Surface& output) {
+  // What the renderer has queued lies underneath.
+  SDL_RenderFlush(renderer_);
+  // The renderer's viewport and clip, which it keeps relative to the viewport.
+  SDL_Rect area{view_.x, view_.y, view_.w, view_.h};
+  if (clipOn_) {
+    const SDL_Rect clip{view_.x + clip_.x, view_.y + clip_.y, clip_.w, clip_.h};
+    if (!SDL_IntersectRect(&area, &clip, &area)) return;
+  }
+  picture.Blit(output, view_.x + target.x, view_.y + target.y, area);
 }
 
 void SdlRenderBackend::DrawRect(const Rect& rect, Color color) {

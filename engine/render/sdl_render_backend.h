@@ -51,6 +51,9 @@ class SdlRenderBackend : public RenderBackend {
   const PictureCache& Pictures() const { return pictures_; }
 
  protected:
+  // The surface a software renderer draws into (null for other renderers): pictures kept as
+  // surfaces are blitted straight onto it.
+  virtual SDL_Surface* SoftwareOutput() const;
   // Derived classes that own the renderer call this before destroying it.
   void ReleaseTextures() {
     textCache_.Clear();
@@ -63,7 +66,9 @@ class SdlRenderBackend : public RenderBackend {
                   TextAlign align, VerticalAlign vertical, FontWeight weight) override;
   TextSize DoMeasureText(std::string_view utf8, float pixel_size, FontWeight weight) override;
 
-  void DrawPicture(const PictureCache::Picture& picture, const Affine2D& to_pixels, Color tint);
+  void DrawPicture(PictureCache::Picture& picture, const Affine2D& to_pixels, Color tint);
+  // Copies a picture kept as a surface straight into the surface the software renderer draws on.
+  void BlitPicture(const PictureRuns& picture, const SDL_Rect& target, SDL_Surface& output);
   void RefreshOutputSize();
   void ApplyClip();
   bool CanDraw() const;
