@@ -53,13 +53,19 @@ class Target {
 
 const char* PathName(int path) { return path == 0 ? "software window" : "offscreen surface"; }
 
-void BM_DrawnFrame(benchmark::State& state) {
-  Target target(static_cast<int>(state.range(0)));
+// The renderer the benchmark's argument names, labelled; false (the benchmark skipped) when none.
+bool Open(Target& target, benchmark::State& state) {
   if (!target.backend()) {
     state.SkipWithError(("no renderer: " + target.error()).c_str());
-    return;
+    return false;
   }
   state.SetLabel(PathName(static_cast<int>(state.range(0))));
+  return true;
+}
+
+void BM_DrawnFrame(benchmark::State& state) {
+  Target target(static_cast<int>(state.range(0)));
+  if (!Open(target, state)) return;
   auto rt = MakeGame(1);
   rt->System<RenderSystem>().SetBackend(target.backend());
   Viewport view = target.backend()->View();
@@ -86,11 +92,7 @@ BENCHMARK(BM_DrawnFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // One opaque full-screen texture copied into the same renderer, finished as a frame's drawing is.
 void BM_FullScreenCopy(benchmark::State& state) {
   Target target(static_cast<int>(state.range(0)));
-  if (!target.backend()) {
-    state.SkipWithError(("no renderer: " + target.error()).c_str());
-    return;
-  }
-  state.SetLabel(PathName(static_cast<int>(state.range(0))));
+  if (!Open(target, state)) return;
   SDL_Renderer* renderer = target.backend()->Renderer();
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/frame_cost_reporter.h"
+#include "bench/benchmark_runner.h"
 #include "engine/host/host.h"
 #include "game/scenes/game_scenes.h"
 #include "game/sound/sound_clips.h"
@@ -124,10 +124,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   SelfPath() = std::filesystem::canonical("/proc/self/exe").string();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  dash::bench::FrameCostReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return dash::bench::RunBenchmarks(argc, argv);
 }
