@@ -15,13 +15,13 @@ struct SDL_Texture;
 namespace dash {
 
 // Meshes that are drawn the same way again and again (a street's background, a panel, a button,
-// a figure's pose) rasterised once into a texture, so that drawing them again is one copy. A mesh
+// a figure's pose) rasterised once into a picture, so that drawing them again is one copy. A mesh
 // drawn the same way is the same content (its revision) under the same scale and rotation; the
-// position may differ and is rounded to whole pixels. A mesh joins on its second sighting
-// within a short while, so meshes built afresh every frame or drawn at a changing size never cost a
-// texture. Only meshes of opaque colours join: their pictures draw exactly the pixels their
-// triangles would (a translucent one would come out a level off once blended through a texture).
-// Pictures unused for a while go, and the oldest go first beyond a memory budget.
+// position may differ and is rounded to whole pixels. A mesh built to last (a sprite, a cached
+// pose) joins at once, any other on its second sighting within a short while, so meshes built
+// afresh every frame or drawn at a changing size never cost a picture. A picture draws the pixels
+// its triangles would, to a level of rounding, its edges within half a pixel. Pictures unused for
+// a while go, and the oldest go first beyond a memory budget.
 class PictureCache {
  public:
   static constexpr int kMinTriangles = 12;         // fewer: drawing the triangles is as cheap
@@ -87,7 +87,7 @@ class PictureCache {
   void MakeRoomFor(std::size_t bytes);
 
   SDL_Renderer* renderer_;
-  bool software_ = false;  // SDL's software renderer: pictures stay surfaces
+  bool software_ = false;  // SDL's software renderer: pictures stay in memory as runs
   std::uint64_t frame_ = 0;
   std::size_t bytes_ = 0;
   std::unordered_map<Key, Entry, KeyHash> pictures_;

@@ -15,7 +15,7 @@
 namespace dash {
 
 // Draws through an SDL_Renderer: meshes drawn the same way again and again as one copy of the
-// texture they were rasterised into (see PictureCache), other meshes with SDL_RenderGeometry,
+// picture they were rasterised into (see PictureCache), other meshes with SDL_RenderGeometry,
 // text from cached line textures. Text needs a FontLibrary; without one text is skipped and
 // measured by estimate.
 class SdlRenderBackend : public RenderBackend {
