@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/host/host.h"
+#include "engine/host/platform.h"
 #include "engine/input/input_recording.h"
 #include "engine/store/key_value_store.h"
 #include "game/bot/bot_player.h"
@@ -140,8 +141,8 @@ int Run(const std::vector<std::string>& args) {
           if (cl->randomMode) {
             if (auto* store = rt.Service<dash::KeyValueStore>()) store->SetInt("randomMode", 1);
           }
-          // A window shows its first frame while the sounds are made.
-          if (!options.headless && options.screenshotPath.empty()) {
+          // A window shows its first frame while the sounds are made (a page has no threads).
+          if (!options.headless && options.screenshotPath.empty() && !dash::platform::kInBrowser) {
             dash::game::SoundClips::SynthesiseInBackground();
           }
           dash::game::InstallGameScenes(rt);
