@@ -14,11 +14,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/host/host.h"
+#include "engine/host/platform.h"
 #include "engine/input/input_recording.h"
 #include "engine/store/key_value_store.h"
 #include "game/bot/bot_player.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/scenes/game_scenes.h"
+#include "game/sound/sound_clips.h"
 #include "game/services/event_trace.h"
 
 namespace {
@@ -138,6 +140,10 @@ int Run(const std::vector<std::string>& args) {
         } else {
           if (cl->randomMode) {
             if (auto* store = rt.Service<dash::KeyValueStore>()) store->SetInt("randomMode", 1);
+          }
+          // A window shows its first frame while the sounds are made (a page has no threads).
+          if (!options.headless && options.screenshotPath.empty() && !dash::platform::kInBrowser) {
+            dash::game::SoundClips::SynthesiseInBackground();
           }
           dash::game::InstallGameScenes(rt);
           if (cl->level > 0 || cl->crowd > 0) {

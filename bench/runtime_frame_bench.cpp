@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/frame_counters.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
@@ -55,6 +56,7 @@ void BM_RuntimeFrame(benchmark::State& state) {
   rt.Step(10, kDt);
   for (auto _ : state) rt.Frame(kDt);
   state.SetItemsProcessed(state.iterations() * n);
+  CountFrames(state, 1);
 }
 BENCHMARK(BM_RuntimeFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -107,6 +109,7 @@ void BM_RuntimeFrameRaw(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(total);
   state.SetItemsProcessed(state.iterations() * n);
+  CountFrames(state, 1);
 }
 BENCHMARK(BM_RuntimeFrameRaw)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,4 @@
-// Frame cost of the starter fighter's scene with N live walkers (headless: no drawing), and the
+// Logic cost of the starter fighter's scene with N live enemies (headless: no drawing), and the
 // bot's speed in simulated seconds per real second.
 #include <benchmark/benchmark.h>
 
@@ -6,73 +6,46 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/core/runtime.h"
-#include "engine/services/fixed_clock.h"
-#include "engine/services/random.h"
-#include "engine/store/memory_store.h"
+#include "bench/fighter_crowd.h"
+#include "bench/frame_counters.h"
+#include "engine/core/game_object.h"
 #include "game/bot/bot_player.h"
-#include "game/fighter/health.h"
-#include "game/scenes/enemy_templates.h"
-#include "game/scenes/game_scenes.h"
 #include "game/skills/skill_helper.h"
 #include "game/skills/skill_object_one_piece.h"
-#include "game/waves/spawner.h"
 
 namespace dash::bench {
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
-// A fighter scene of the starter, `startLevel` its first level (0: the scene's own).
-std::unique_ptr<Runtime> MakeGame(uint64_t seed, int startLevel = 0) {
-  auto rt = std::make_unique<Runtime>();
-  rt->SetService<KeyValueStore>(std::make_shared<MemoryStore>());
-  rt->SetService<Clock>(std::make_shared<FixedClock>(LocalDate{2026, 12, 23}, 0));
-  rt->SetService<Random>(std::make_shared<Random>(seed));
-  rt->input().SetScreenSize(1280, 720);
-  game::InstallGameScenes(*rt);
-  rt->LoadSceneImmediately(game::FighterSceneIndex(0));
-  if (startLevel > 0) game::Spawner::instance->waveInfo.currentLevel = startLevel;
-  rt->Step(5, kDt);
-  return rt;
-}
-
+// One logic frame (no drawing) with a crowd of N enemies that stays N: the spawner rests, the
+// fighter cannot be hurt and never strikes. Reports the crowd at the start and at the end, and the
+// frame's cost per live enemy, which stays flat when each enemy's work does not grow with the
+// crowd.
 void BM_FighterScene(benchmark::State& state) {
   auto rt = MakeGame(1);
-  // A fixed crowd: the spawner rests and the fighter cannot be hurt, so N stays N.
-  game::Spawner::instance->set_enabled(false);
-  std::vector<Prefab> templates = game::EnemyTemplates();
-  int n = static_cast<int>(state.range(0));
-  for (int i = 0; i < n; ++i) {
-    float side = i % 2 ? -1.0f : 1.0f;
-    Rotation facing = side < 0 ? Rotation::Euler(0, 180, 0) : Rotation{};
-    rt->Instantiate(templates[static_cast<size_t>(i % 9)], {side * (1.5f + 0.05f * i), -0.1f, 0},
-                    facing);
-  }
-  rt->Step(30, kDt);
+  const int n = static_cast<int>(state.range(0));
+  AddCrowd(*rt, n);
+  const int atStart = LiveEnemies(*rt);
+  const auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    if (game::Health::Instance) {
-      game::Health::Instance->canGetHit = false;
-      game::Health::Instance->invisibleTime = 10;
-    }
+    KeepFighterUnhurt();
     rt->Frame(kDt);
   }
-  state.counters["walkers"] = static_cast<double>(rt->FindGameObjectsWithTag("Enemy").size());
+  const double us =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+  const int atEnd = LiveEnemies(*rt);
+  state.counters["enemies_at_start"] = atStart;
+  state.counters["enemies_alive_at_end"] = atEnd;
+  state.counters["us_per_live_enemy"] =
+      us / static_cast<double>(state.iterations()) / std::max(1.0, (atStart + atEnd) / 2.0);
+  CountFrames(state, 1);
 }
-BENCHMARK(BM_FighterScene)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FighterScene)->Arg(10)->Arg(25)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 // 50 live walkers and 30 live technique objects: wind blades hanging over the street, each casting
 // its kill ray every frame (over the walkers' heads, so the crowd stays alive).
 void BM_FighterSceneWithTechniques(benchmark::State& state) {
   auto rt = MakeGame(1);
-  game::Spawner::instance->set_enabled(false);
-  std::vector<Prefab> templates = game::EnemyTemplates();
-  for (int i = 0; i < 50; ++i) {
-    float side = i % 2 ? -1.0f : 1.0f;
-    Rotation facing = side < 0 ? Rotation::Euler(0, 180, 0) : Rotation{};
-    rt->Instantiate(templates[static_cast<size_t>(i % 9)], {side * (1.5f + 0.05f * i), -0.1f, 0},
-                    facing);
-  }
+  AddCrowd(*rt, 50);
   auto* helper = rt->FindWithTag("Player")->GetComponent<game::SkillHelper>();
   for (int i = 0; i < 30; ++i) {
     GameObject& blade =
@@ -81,15 +54,13 @@ void BM_FighterSceneWithTechniques(benchmark::State& state) {
   }
   rt->Step(30, kDt);
   for (auto _ : state) {
-    if (game::Health::Instance) {
-      game::Health::Instance->canGetHit = false;
-      game::Health::Instance->invisibleTime = 10;
-    }
+    KeepFighterUnhurt();
     rt->Frame(kDt);
   }
-  state.counters["walkers"] = static_cast<double>(rt->FindGameObjectsWithTag("Enemy").size());
+  state.counters["enemies_alive_at_end"] = LiveEnemies(*rt);
   state.counters["technique_objects"] =
       static_cast<double>(rt->FindGameObjectsWithTag("Skill").size());
+  CountFrames(state, 1);
 }
 BENCHMARK(BM_FighterSceneWithTechniques)->Unit(benchmark::kMicrosecond);
 
@@ -107,10 +78,7 @@ void BM_BusiestWave(benchmark::State& state) {
     state.ResumeTiming();
     auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < kFrames; ++i) {
-      if (game::Health::Instance) {
-        game::Health::Instance->canGetHit = false;
-        game::Health::Instance->invisibleTime = 10;
-      }
+      KeepFighterUnhurt();
       rt->Frame(kDt);
       if (i % 30 == 0) most = std::max(most, rt->FindGameObjectsWithTag("Enemy").size());
     }
@@ -122,14 +90,15 @@ void BM_BusiestWave(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestWave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The bot plays 60 s of game time per iteration.
+// The bot plays 60 s of game time per iteration, from a fresh scene.
 void BM_BotRun(benchmark::State& state) {
+  constexpr int kFrames = 60 * 60;
   double simulated = 0, real = 0;
   for (auto _ : state) {
     auto rt = MakeGame(1);
     game::BotPlayer bot;
     auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < 60 * 60; ++i) {
+    for (int i = 0; i < kFrames; ++i) {
       rt->Frame(kDt);
       bot.Think(*rt);
     }
@@ -137,6 +106,7 @@ void BM_BotRun(benchmark::State& state) {
     simulated += 60;
   }
   state.counters["sim_s_per_real_s"] = simulated / real;
+  state.counters["us_per_frame"] = real * 1e6 / (static_cast<double>(state.iterations()) * kFrames);
 }
 BENCHMARK(BM_BotRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -189,10 +189,13 @@ std::unique_ptr<Window> Host::OpenWindow(Runtime& runtime) {
     return nullptr;
   }
   window_ = window->Handle();
-  runtime.SetService<AudioDevice>(std::make_shared<SdlAudioDevice>(
-      SdlAudioDeviceOptions{[](const std::string& w) { LogLine(w); }, {}}));
   runtime.System<RenderSystem>().SetBackend(&window->Backend());
   return window;
+}
+
+void Host::OpenSound(Runtime& runtime) {
+  runtime.SetService<AudioDevice>(std::make_shared<SdlAudioDevice>(
+      SdlAudioDeviceOptions{[](const std::string& w) { LogLine(w); }, {}}));
 }
 
 int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
@@ -220,10 +223,22 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
 
   uint64_t last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  // Where vsync is missing (or claimed and not honoured) nothing would hold the loop back: it
+  // would draw as fast as it can and keep a core busy on an idle menu. So it waits out the rest
+  // of each display refresh itself; with working vsync the present has already waited.
+  const double minFrameSeconds = 1.0 / window->RefreshRate();
   double simulated = 0;
   bool running = true;
   bool hiddenFrameRun = false;
+  bool soundOpened = false;
   while (running && !runtime.quitRequested()) {
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    if (!soundOpened && frames_ > 0) {
+      // Probing the sound device takes a while (longest when there is none), so the first frame
+      // is shown before it is opened.
+      soundOpened = true;
+      OpenSound(runtime);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
@@ -263,6 +278,10 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
     simulated += dt;
     if (afterFrame && !afterFrame(runtime)) break;
     if (options_.seconds > 0 && simulated >= options_.seconds) break;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+    if (spent < minFrameSeconds) {
+      SDL_Delay(static_cast<Uint32>((minFrameSeconds - spent) * 1000.0));
+    }
   }
   saveSettings();
   runtime.System<RenderSystem>().SetBackend(nullptr);

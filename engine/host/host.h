@@ -47,6 +47,8 @@ class Host {
   // The game's window, its sound device and its renderer installed on `runtime`; null with
   // error() set when there is no display or no font.
   std::unique_ptr<Window> OpenWindow(Runtime& runtime);
+  // The sound card, as the runtime's audio device.
+  void OpenSound(Runtime& runtime);
   // The fonts from the setting or the standard paths; null with error() set when none is usable.
   std::shared_ptr<FontLibrary> LoadFonts();
   // Runs one fixed 1/60 s frame and moves the simulated clock with it.

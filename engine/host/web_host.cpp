@@ -69,6 +69,7 @@ void OneFrame() {
 int Host::RunInBrowser(Runtime& runtime, const AfterFrame& afterFrame) {
   std::unique_ptr<Window> window = OpenWindow(runtime);
   if (!window) return 1;
+  OpenSound(runtime);
   SdlRenderBackend& backend = window->Backend();
   Window* shown = window.get();
   frames = new BrowserFrames();

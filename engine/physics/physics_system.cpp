@@ -192,6 +192,25 @@ std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction,
   return hits;
 }
 
+std::optional<RaycastHit2D> PhysicsSystem::RaycastObject(Vec2 origin, Vec2 direction,
+                                                         float distance, uint32_t layerMask,
+                                                         const GameObject& target) {
+  auto it = bodies_.find(const_cast<GameObject*>(&target));
+  if (it == bodies_.end()) return std::nullopt;
+  Sync();
+  float length = std::isfinite(distance) ? std::min(distance, kMaxRayLength) : kMaxRayLength;
+  std::optional<RaycastHit2D> nearest;
+  for (Collider2D* c : it->second.colliders) {
+    if (!c->id_.IsValid() || !Live(c)) continue;
+    std::optional<RayHit> h = world_.RayCastCollider(c->id_, origin.x, origin.y, direction.x,
+                                                     direction.y, length, layerMask);
+    if (!h || (nearest && nearest->distance <= h->distance)) continue;
+    nearest = RaycastHit2D{c, {h->point.x, h->point.y}, {h->normal.x, h->normal.y}, h->distance,
+                           h->fraction};
+  }
+  return nearest;
+}
+
 void PhysicsSystem::OnLayerChanged(GameObject& object) {
   auto it = bodies_.find(&object);
   if (it == bodies_.end()) return;
@@ -302,6 +321,14 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
   Runtime* r = Runtime::Current();
   if (!r) return {};
   return r->System<PhysicsSystem>().RaycastAll(origin, direction, distance, layerMask);
+}
+
+std::optional<RaycastHit2D> Physics2D::RaycastObject(Vec2 origin, Vec2 direction, float distance,
+                                                     const GameObject& target,
+                                                     uint32_t layerMask) {
+  Runtime* r = Runtime::Current();
+  if (!r) return std::nullopt;
+  return r->System<PhysicsSystem>().RaycastObject(origin, direction, distance, layerMask, target);
 }
 
 }  // namespace dash

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,11 @@ class PhysicsSystem : public RuntimeSystem {
   // origin come first at distance 0. Layers outside `layerMask` are skipped.
   std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                        uint32_t layerMask);
+  // The nearest hit RaycastAll would list on a collider of `target`, if any. Only that object's
+  // colliders are tested, so asking whether one known object is on a ray costs the same in a
+  // world of any size.
+  std::optional<RaycastHit2D> RaycastObject(Vec2 origin, Vec2 direction, float distance,
+                                            uint32_t layerMask, const GameObject& target);
 
   void FixedStep(float dt) override;
   void OnLayerChanged(GameObject& object) override;
@@ -100,6 +106,9 @@ class Physics2D {
   static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction,
                                               float distance = std::numeric_limits<float>::infinity(),
                                               uint32_t layerMask = DefaultRaycastLayers);
+  static std::optional<RaycastHit2D> RaycastObject(
+      Vec2 origin, Vec2 direction, float distance, const GameObject& target,
+      uint32_t layerMask = DefaultRaycastLayers);
 };
 
 }  // namespace dash

@@ -161,6 +161,7 @@ bool PhysicsWorld::DestroyBody(BodyId body) {
   if (record == nullptr) return false;
   for (ColliderId collider : record->colliders) {
     triggerOverlaps_.Forget(collider.value);
+    layerTrees_.Remove(SlotTable<ColliderRecord>::SlotOf(collider.value));
     colliders_.Erase(collider.value);
   }
   // Box2D reports EndContact from inside DestroyBody; the recorder ignores ends, and the
@@ -421,6 +422,7 @@ void PhysicsWorld::DestroyFixture(ColliderId id, ColliderRecord& record) {
   record.fixture->GetBody()->DestroyFixture(record.fixture);
   record.fixture = nullptr;
   triggerOverlaps_.Forget(id.value);
+  layerTrees_.Remove(SlotTable<ColliderRecord>::SlotOf(id.value));
 }
 
 // Box2D would derive mass from fixture area; we want the body's mass as given, spread over
@@ -505,7 +507,21 @@ void PhysicsWorld::CollectSolidBegins() {
 // the broad-phase, for every pair of body types, awake or asleep.
 void PhysicsWorld::CollectTriggerBegins() {
   triggerOverlaps_.BeginPass();
-  colliders_.ForEach([this](std::uint64_t id, ColliderRecord& record) {
+  // Every enabled fixture's box goes into its layer's tree first; then each trigger looks only
+  // through the layers it interacts with.
+  std::uint32_t layersInUse = 0;
+  colliders_.ForEach([this, &layersInUse](std::uint64_t id, ColliderRecord& record) {
+    const std::uint32_t slot = SlotTable<ColliderRecord>::SlotOf(id);
+    if (record.fixture == nullptr || !record.fixture->GetBody()->IsEnabled()) {
+      layerTrees_.Remove(slot);
+      return;
+    }
+    b2AABB box;
+    record.fixture->GetShape()->ComputeAABB(&box, record.fixture->GetBody()->GetTransform(), 0);
+    layerTrees_.Place(slot, record.box.layer, box);
+    layersInUse |= 1u << record.box.layer;
+  });
+  colliders_.ForEach([this, layersInUse](std::uint64_t id, ColliderRecord& record) {
     if (!record.box.isTrigger || record.fixture == nullptr) return;
     const b2Body* body = record.fixture->GetBody();
     if (!body->IsEnabled()) return;
@@ -513,14 +529,16 @@ void PhysicsWorld::CollectTriggerBegins() {
     const b2Transform& xf = body->GetTransform();
     b2AABB area;
     shape->ComputeAABB(&area, xf, 0);
-    for (b2Fixture* other : query_->Run(*world_, area)) {
-      if (other->GetBody() == body) continue;
-      std::uint32_t otherSlot = SlotOfFixture(other);
-      if (!layers_.Collide(record.box.layer, colliders_.AtSlot(otherSlot).box.layer)) continue;
-      if (!b2TestOverlap(shape, 0, other->GetShape(), 0, xf, other->GetBody()->GetTransform())) {
-        continue;
-      }
-      triggerOverlaps_.Add(id, colliders_.IdAtSlot(otherSlot));
+    for (std::uint32_t layer = 0; layer < kPhysicsLayerCount; ++layer) {
+      if (((layersInUse >> layer) & 1u) == 0 || !layers_.Collide(record.box.layer, layer)) continue;
+      layerTrees_.Query(layer, area, [&](std::uint32_t otherSlot) {
+        const b2Fixture* other = colliders_.AtSlot(otherSlot).fixture;
+        if (other->GetBody() == body) return;
+        if (!b2TestOverlap(shape, 0, other->GetShape(), 0, xf, other->GetBody()->GetTransform())) {
+          return;
+        }
+        triggerOverlaps_.Add(id, colliders_.IdAtSlot(otherSlot));
+      });
     }
   });
   startedPairs_.clear();
@@ -559,10 +577,8 @@ void PhysicsWorld::RayCastAll(float originX, float originY, float directionX, fl
 
   auto add = [&](b2Fixture* fixture, b2Vec2 point, b2Vec2 normal, float fraction) {
     const std::uint32_t slot = SlotOfFixture(fixture);
-    const ColliderRecord& record = colliders_.AtSlot(slot);
-    if (!accepts(record)) return;
     hits.push_back({ColliderId{colliders_.IdAtSlot(slot)},
-                    record.box.owner,
+                    colliders_.AtSlot(slot).box.owner,
                     {point.x, point.y},
                     {normal.x, normal.y},
                     fraction * distance,
@@ -570,8 +586,10 @@ void PhysicsWorld::RayCastAll(float originX, float originY, float directionX, fl
   };
   const b2Vec2 against(-direction.x, -direction.y);
   if ((to - from).LengthSquared() > 0.0f) {
-    // One walk of the tree finds both the crossed fixtures and those holding the origin.
-    for (const RayHitCollector::Hit& hit : rayCollector_->Run(*world_, from, to)) {
+    // One walk of the tree finds both the crossed fixtures and those holding the origin; the
+    // collector skips other layers before testing shapes.
+    for (const RayHitCollector::Hit& hit :
+         rayCollector_->Run(*world_, colliders_, layerMask, from, to)) {
       add(hit.fixture, hit.point, hit.inside ? against : hit.normal, hit.fraction);
     }
   } else {
@@ -579,10 +597,45 @@ void PhysicsWorld::RayCastAll(float originX, float originY, float directionX, fl
     // so only the fixtures holding the origin can be found.
     const b2Vec2 probe(kOriginProbe, kOriginProbe);
     for (b2Fixture* fixture : query_->Run(*world_, b2AABB{from - probe, from + probe})) {
-      if (fixture->TestPoint(from)) add(fixture, from, against, 0.0f);
+      if (accepts(colliders_.AtSlot(SlotOfFixture(fixture))) && fixture->TestPoint(from)) {
+        add(fixture, from, against, 0.0f);
+      }
     }
   }
   std::sort(hits.begin(), hits.end(), HitBefore);
+}
+
+std::optional<RayHit> PhysicsWorld::RayCastCollider(ColliderId collider, float originX,
+                                                    float originY, float directionX,
+                                                    float directionY, float distance,
+                                                    std::uint32_t layerMask) const {
+  const ColliderRecord* record = colliders_.Find(collider.value);
+  if (record == nullptr || record->fixture == nullptr || !record->fixture->GetBody()->IsEnabled() ||
+      ((layerMask >> record->box.layer) & 1u) == 0) {
+    return std::nullopt;
+  }
+  if (!Finite(originX) || !Finite(originY) || !Finite(directionX) || !Finite(directionY) ||
+      !Finite(distance) || distance <= kMinRayDistance) {
+    return std::nullopt;
+  }
+  float length = std::sqrt(directionX * directionX + directionY * directionY);
+  if (!(length > 0.0f) || !Finite(length)) return std::nullopt;
+  const b2Vec2 direction(directionX / length, directionY / length);
+  b2RayCastInput input;
+  input.p1 = b2Vec2(originX, originY);
+  input.p2 = input.p1 + distance * direction;
+  input.maxFraction = 1.0f;
+  RayHitCollector::Hit hit;
+  if ((input.p2 - input.p1).LengthSquared() > 0.0f) {
+    if (!RayHitCollector::Test(record->fixture, 0, input, hit)) return std::nullopt;
+  } else if (record->fixture->TestPoint(input.p1)) {
+    hit = {record->fixture, input.p1, {}, 0.0f, true};
+  } else {
+    return std::nullopt;
+  }
+  const b2Vec2 normal = hit.inside ? b2Vec2(-direction.x, -direction.y) : hit.normal;
+  return RayHit{collider, record->box.owner, {hit.point.x, hit.point.y}, {normal.x, normal.y},
+                hit.fraction * distance, hit.fraction};
 }
 
 std::optional<RayHit> PhysicsWorld::RayCastFirst(float originX, float originY, float directionX,

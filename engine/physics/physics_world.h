@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/layer_trees.h"
 #include "engine/physics/overlap_tracker.h"
 #include "engine/physics/physics_records.h"
 #include "engine/physics/physics_types.h"
@@ -111,6 +112,11 @@ class PhysicsWorld {
   // The same into a caller's buffer (cleared first), to avoid allocating every frame.
   void RayCastAll(float originX, float originY, float directionX, float directionY, float distance,
                   std::uint32_t layerMask, std::vector<RayHit>& hits) const;
+  // The hit RayCastAll would report on this one collider, if any, found without walking the
+  // world: a look for one known collider costs the same however crowded the world is.
+  std::optional<RayHit> RayCastCollider(ColliderId collider, float originX, float originY,
+                                        float directionX, float directionY, float distance,
+                                        std::uint32_t layerMask = kAllPhysicsLayers) const;
   std::optional<RayHit> RayCastFirst(float originX, float originY, float directionX,
                                      float directionY, float distance,
                                      std::uint32_t layerMask = kAllPhysicsLayers) const;
@@ -132,6 +138,7 @@ class PhysicsWorld {
   SlotTable<BodyRecord> bodies_;
   SlotTable<ColliderRecord> colliders_;
   LayerMatrix layers_;
+  LayerTrees layerTrees_;  // the boxes the trigger pass looks through, by layer
   OverlapTracker triggerOverlaps_;
   std::vector<ContactEvent> beginEvents_;
   std::vector<OverlapTracker::Pair> startedPairs_;

@@ -1,10 +1,18 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace dash {
 
+std::uint64_t Mesh::Revision() const {
+  static std::atomic<std::uint64_t> next{1};
+  if (revision_ == 0) revision_ = next.fetch_add(1, std::memory_order_relaxed);
+  return revision_;
+}
+
 std::uint32_t Mesh::AddVertex(const MeshVertex& vertex) {
+  revision_ = 0;
   if (bounds_.empty) {
     bounds_ = {vertex.x, vertex.y, vertex.x, vertex.y, false};
   } else {
@@ -20,6 +28,7 @@ std::uint32_t Mesh::AddVertex(const MeshVertex& vertex) {
 bool Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   const auto count = vertices_.size();
   if (a >= count || b >= count || c >= count) return false;
+  revision_ = 0;
   indices_.insert(indices_.end(), {a, b, c});
   return true;
 }
@@ -29,12 +38,14 @@ void Mesh::Append(const Mesh& other) {
   Reserve(vertices_.size() + other.vertices_.size(), indices_.size() + other.indices_.size());
   for (const MeshVertex& vertex : other.vertices_) AddVertex(vertex);
   for (std::uint32_t index : other.indices_) indices_.push_back(base + index);
+  revision_ = 0;
 }
 
 void Mesh::Clear() {
   vertices_.clear();
   indices_.clear();
   bounds_ = {};
+  revision_ = 0;
 }
 
 void Mesh::Reserve(std::size_t vertex_count, std::size_t index_count) {

@@ -43,9 +43,22 @@ class Mesh {
   const MeshBounds& Bounds() const { return bounds_; }
   std::size_t TriangleCount() const { return indices_.size() / 3; }
   bool Empty() const { return indices_.empty(); }
+  // A number that names this content: it changes with every change to the mesh, no other mesh
+  // of different content ever has it, and a copy shares it. Renderers key what they keep of a
+  // mesh by it.
+  std::uint64_t Revision() const;
+  // For a mesh built again to exactly the content it once had under `revision` (a cache that let
+  // it go and rebuilt it), so what was kept of it stays valid.
+  void SetRevision(std::uint64_t revision) { revision_ = revision; }
+  // Built once to be drawn many times (a sprite, a cached pose): a renderer may keep a picture of
+  // it from its first drawing on.
+  void SetLasting(bool lasting) { lasting_ = lasting; }
+  bool Lasting() const { return lasting_; }
 
  private:
   std::vector<MeshVertex> vertices_;
+  mutable std::uint64_t revision_ = 0;  // 0: changed since last asked
+  bool lasting_ = false;
   std::vector<std::uint32_t> indices_;
   MeshBounds bounds_;
 };

@@ -52,7 +52,8 @@ struct TextSize {
 struct RenderStats {
   int meshes = 0;
   int culled_meshes = 0;  // skipped because they fell wholly outside the viewport or clip
-  int triangles = 0;
+  int triangles = 0;  // submitted to the renderer as geometry
+  int pictures = 0;   // meshes drawn as one copy of a texture they were rasterised into earlier
   int rects = 0;
   int texts = 0;
 };

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/render/null_render_backend.h"
+#include "engine/render/triangle_runs.h"
 
 namespace dash {
 namespace {
@@ -24,7 +25,7 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts,
                                    bool presents)
-    : renderer_(renderer), fonts_(std::move(fonts)), presents_(presents) {
+    : renderer_(renderer), fonts_(std::move(fonts)), presents_(presents), pictures_(renderer) {
   RefreshOutputSize();
 }
 
@@ -53,6 +54,7 @@ bool SdlRenderBackend::CanDraw() const {
 void SdlRenderBackend::BeginFrame(Color clear) {
   stats_ = {};
   inFrame_ = true;
+  pictures_.NextFrame();
   clipOn_ = false;
   if (!renderer_) return;
   RefreshOutputSize();
@@ -74,27 +76,23 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
   if (mesh.Empty() || !CanDraw() || !(tint.a > 0.0f)) return;
 
   // Skip meshes whose transformed bounds miss the visible area entirely.
-  const MeshBounds& bounds = mesh.Bounds();
-  float min_x = std::numeric_limits<float>::infinity();
-  float min_y = min_x;
-  float max_x = -min_x;
-  float max_y = -min_x;
-  for (Point corner : {Point{bounds.min_x, bounds.min_y}, Point{bounds.max_x, bounds.min_y},
-                       Point{bounds.max_x, bounds.max_y}, Point{bounds.min_x, bounds.max_y}}) {
-    const Point p = to_pixels.Apply(corner);
-    min_x = std::min(min_x, p.x);
-    min_y = std::min(min_y, p.y);
-    max_x = std::max(max_x, p.x);
-    max_y = std::max(max_y, p.y);
-  }
-  if (!std::isfinite(min_x) || !std::isfinite(min_y) || !std::isfinite(max_x) ||
-      !std::isfinite(max_y)) {
-    return;
-  }
+  MeshBounds box;
+  if (!PictureCache::PixelBounds(mesh, to_pixels, box)) return;
   const SDL_Rect area = clipOn_ ? clip_ : SDL_Rect{0, 0, view_.w, view_.h};
-  if (max_x < area.x || max_y < area.y || min_x > area.x + area.w || min_y > area.y + area.h) {
+  if (box.max_x < area.x || box.max_y < area.y || box.min_x > area.x + area.w ||
+      box.min_y > area.y + area.h) {
     ++stats_.culled_meshes;
     return;
+  }
+
+  // A faded mesh blends each of its triangles on its own, where a faded picture would blend the
+  // whole once: only fully opaque drawings come from pictures.
+  if (mesh.TriangleCount() >= static_cast<std::size_t>(PictureCache::kMinTriangles) &&
+      tint.A8() == 255) {
+    if (PictureCache::Picture* picture = pictures_.Find(mesh, to_pixels)) {
+      DrawPicture(*picture, to_pixels, tint);
+      return;
+    }
   }
 
   const std::vector<MeshVertex>& vertices = mesh.Vertices();
@@ -107,13 +105,49 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
     scratchXy_[2 * i + 1] = p.y;
     scratchColors_[i] = ToSdl(tinted ? vertices[i].color * tint : vertices[i].color);
   }
-  const std::vector<std::uint32_t>& indices = mesh.Indices();
-  SDL_RenderGeometryRaw(renderer_, nullptr, scratchXy_.data(), 2 * sizeof(float),
-                        scratchColors_.data(), sizeof(SDL_Color), nullptr, 0,
-                        static_cast<int>(vertices.size()), indices.data(),
-                        static_cast<int>(indices.size()), sizeof(std::uint32_t));
+  RenderTriangles(renderer_, scratchXy_, scratchColors_, mesh.Indices());
   ++stats_.meshes;
   stats_.triangles += static_cast<int>(mesh.TriangleCount());
+}
+
+void SdlRenderBackend::DrawPicture(PictureCache::Picture& picture, const Affine2D& to_pixels,
+                                   Color tint) {
+  // Whole pixels: the picture was rasterised with the mesh origin on a pixel corner.
+  const SDL_Rect target{static_cast<int>(std::lround(to_pixels.tx())) + picture.left,
+                        static_cast<int>(std::lround(to_pixels.ty())) + picture.top,
+                        picture.width, picture.height};
+  const bool tinted = tint.R8() != 255 || tint.G8() != 255 || tint.B8() != 255;
+  SDL_Surface* output = picture.runs && !tinted ? SoftwareOutput() : nullptr;
+  if (output && PictureRuns::CanBlitOnto(*output)) {
+    BlitPicture(*picture.runs, target, *output);
+    ++stats_.pictures;
+    return;
+  }
+  SDL_Texture* texture = pictures_.TextureOf(picture);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
+  SDL_SetTextureBlendMode(texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, texture, nullptr, &target);
+  ++stats_.pictures;
+}
+
+SDL_Surface* SdlRenderBackend::SoftwareOutput() const {
+  if (!pictures_.Software()) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+void SdlRenderBackend::BlitPicture(const PictureRuns& picture, const SDL_Rect& target,
+                                   SDL_Surface& output) {
+  // What the renderer has queued lies underneath.
+  SDL_RenderFlush(renderer_);
+  // The renderer's viewport and clip, which it keeps relative to the viewport.
+  SDL_Rect area{view_.x, view_.y, view_.w, view_.h};
+  if (clipOn_) {
+    const SDL_Rect clip{view_.x + clip_.x, view_.y + clip_.y, clip_.w, clip_.h};
+    if (!SDL_IntersectRect(&area, &clip, &area)) return;
+  }
+  picture.Blit(output, view_.x + target.x, view_.y + target.y, area);
 }
 
 void SdlRenderBackend::DrawRect(const Rect& rect, Color color) {

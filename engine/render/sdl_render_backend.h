@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "engine/render/font_library.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/sdl_surface_ptr.h"
 #include "engine/render/text_texture_cache.h"
 
 namespace dash {
 
-// Draws through an SDL_Renderer with SDL_RenderGeometry. Text needs a FontLibrary; without one
-// text is skipped and measured by estimate.
+// Draws through an SDL_Renderer: meshes drawn the same way again and again as one copy of the
+// picture they were rasterised into (see PictureCache), other meshes with SDL_RenderGeometry,
+// text from cached line textures. Text needs a FontLibrary; without one text is skipped and
+// measured by estimate.
 class SdlRenderBackend : public RenderBackend {
  public:
   // `renderer` is not owned and must outlive this backend. `presents`: EndFrame shows the frame
@@ -45,10 +48,17 @@ class SdlRenderBackend : public RenderBackend {
   FontLibrary* Fonts() const { return fonts_.get(); }
   void SetFonts(std::shared_ptr<FontLibrary> fonts);
   TextTextureCache& TextCache() { return textCache_; }
+  const PictureCache& Pictures() const { return pictures_; }
 
  protected:
+  // The surface a software renderer draws into (null for other renderers): pictures kept as
+  // surfaces are blitted straight onto it.
+  virtual SDL_Surface* SoftwareOutput() const;
   // Derived classes that own the renderer call this before destroying it.
-  void ReleaseTextures() { textCache_.Clear(); }
+  void ReleaseTextures() {
+    textCache_.Clear();
+    pictures_.Clear();
+  }
 
  private:
   void DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, Color tint) override;
@@ -56,6 +66,9 @@ class SdlRenderBackend : public RenderBackend {
                   TextAlign align, VerticalAlign vertical, FontWeight weight) override;
   TextSize DoMeasureText(std::string_view utf8, float pixel_size, FontWeight weight) override;
 
+  void DrawPicture(PictureCache::Picture& picture, const Affine2D& to_pixels, Color tint);
+  // Copies a picture kept as a surface straight into the surface the software renderer draws on.
+  void BlitPicture(const PictureRuns& picture, const SDL_Rect& target, SDL_Surface& output);
   void RefreshOutputSize();
   void ApplyClip();
   bool CanDraw() const;
@@ -73,6 +86,7 @@ class SdlRenderBackend : public RenderBackend {
   bool clipOn_ = false;
   SDL_Rect clip_{};
   TextTextureCache textCache_;
+  PictureCache pictures_;
   SdlSurfacePtr retainedFrame_;
   // Reused between draws so a mesh costs no allocation.
   std::vector<float> scratchXy_;

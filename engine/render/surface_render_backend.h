@@ -27,6 +27,7 @@ class SurfaceRenderBackend : public SdlRenderBackend {
  private:
   SurfaceRenderBackend(SDL_Surface* surface, SDL_Renderer* renderer,
                        std::shared_ptr<FontLibrary> fonts);
+  SDL_Surface* SoftwareOutput() const override { return surface_; }
 
   SDL_Surface* surface_;
   SDL_Renderer* ownedRenderer_;

@@ -48,6 +48,8 @@ class Window {
   SdlRenderBackend& Backend() { return *backend_; }
   // Name of the SDL render driver in use ("software", "opengl", ...).
   std::string RendererName() const;
+  // The refresh rate of the window's display in Hz; 60 when the display does not say.
+  int RefreshRate() const;
 
   void SetFullscreen(bool fullscreen);
   bool IsFullscreen() const;

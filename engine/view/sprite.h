@@ -10,6 +10,9 @@ namespace dash {
 // on the interface, fitted into a widget's rectangle). Shared, never changed once built.
 using Sprite = std::shared_ptr<const Mesh>;
 
-inline Sprite MakeSprite(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+inline Sprite MakeSprite(Mesh mesh) {
+  mesh.SetLasting(true);
+  return std::make_shared<const Mesh>(std::move(mesh));
+}
 
 }  // namespace dash

@@ -34,6 +34,13 @@ const Mesh& PoseMeshCache::Get(std::uint64_t key, const std::function<Mesh()>& b
   recent_.push_front(key);
   Entry& e = meshes_[key];
   e.mesh = build();
+  e.mesh.SetLasting(true);
+  auto [revision, first] = revisions_.try_emplace(key, 0);
+  if (first) {
+    revision->second = e.mesh.Revision();
+  } else {
+    e.mesh.SetRevision(revision->second);
+  }
   e.recent = recent_.begin();
   return e.mesh;
 }

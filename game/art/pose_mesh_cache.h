@@ -34,6 +34,9 @@ class PoseMeshCache {
     std::list<std::uint64_t>::iterator recent;
   };
   std::unordered_map<std::uint64_t, Entry> meshes_;
+  // A pose built again is the same content, so it keeps its first revision: the renderer's
+  // picture of it stays good after the mesh was let go.
+  std::unordered_map<std::uint64_t, std::uint64_t> revisions_;
   std::list<std::uint64_t> recent_;  // most recently used first
 };
 

@@ -22,6 +22,7 @@ class AbstractEnemy : public Behaviour {
  public:
   Rigidbody2D* rig2D = nullptr;
   Animator* animator = nullptr;
+  // The last look's hit on the fighter; empty when the fighter was not on the ray.
   std::vector<RaycastHit2D> hits;
   DropItem* dropItemScript = nullptr;
   bool isDie = false;

@@ -7,6 +7,7 @@
 #include "engine/view/renderer.h"
 #include "game/fighter/box_point_left.h"
 #include "game/fighter/box_point_right.h"
+#include "game/fighter/fighter_sight.h"
 #include "game/fighter/health.h"
 #include "game/flow/game_manager_test.h"
 #include "game/sound/sound_manager.h"
@@ -28,9 +29,8 @@ void BombirdEnemy::Update() {
 
 bool BombirdEnemy::ExplodeOnPlayer() {
   Vec2 origin = rayOrigion ? rayOrigion->position().xy() : transform().position().xy();
-  hits = Physics2D::RaycastAll(origin, GetRayDirection(), attackLength);
+  FighterSight::Look(origin, GetRayDirection(), attackLength, hits);
   for (const RaycastHit2D& hit : hits) {
-    if (!hit.collider || !hit.collider->CompareTag("Player")) continue;
     if (hasHitPlayer_) return false;
     hasHitPlayer_ = true;
     isRunning = false;

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/fighter/box_point_left.h"
 #include "game/fighter/box_point_right.h"
+#include "game/fighter/fighter_sight.h"
 #include "game/fighter/health.h"
 #include "game/flow/game_manager_test.h"
 #include "game/items/drop_item.h"
@@ -31,11 +32,7 @@ void Enemy::Update() {
 
 bool Enemy::LookForPlayer() {
   Vec2 origin = rayOrigion ? rayOrigion->position().xy() : transform().position().xy();
-  hits = Physics2D::RaycastAll(origin, GetRayDirection(), attackLength);
-  for (const RaycastHit2D& hit : hits) {
-    if (hit.collider && hit.collider->CompareTag("Player")) return true;
-  }
-  return false;
+  return FighterSight::Look(origin, GetRayDirection(), attackLength, hits);
 }
 
 void Enemy::UpdateSight() {
@@ -65,9 +62,8 @@ void Enemy::Attack() {
 void Enemy::CastAttack() {
   attackCooldown = ATTACK_COOLDOWN;
   Vec2 origin = rayOrigion ? rayOrigion->position().xy() : transform().position().xy();
-  hits = Physics2D::RaycastAll(origin, GetRayDirection(), attackLength);
+  FighterSight::Look(origin, GetRayDirection(), attackLength, hits);
   for (const RaycastHit2D& hit : hits) {
-    if (!hit.collider || !hit.collider->CompareTag("Player")) continue;
     if (SoundManager::Instance) SoundManager::Instance->MakeRandomHitSound();
     if (auto* fighter = hit.collider->gameObject().GetComponent<Health>()) {
       fighter->Dying(GetAttackDirection());

@@ -8,6 +8,7 @@
 #include "game/enemies/enemy_attack.h"
 #include "game/enemies/enemy_move.h"
 #include "game/fighter/direction_control.h"
+#include "game/fighter/fighter_sight.h"
 
 namespace dash::game {
 
@@ -66,17 +67,17 @@ void EnemyDetectorCollision::Update() {
 }
 
 std::vector<RaycastHit2D> EnemyDetectorCollision::DetectedCollision() {
-  hits = Physics2D::RaycastAll(rayOrigion, rayDirection, rayLength);
+  FighterSight::Look(rayOrigion, rayDirection, rayLength, hits);
   return hits;
 }
 
 std::vector<RaycastHit2D> EnemyDetectorCollision::DetectedCollision(Vec2 position, Vec2 direction) {
-  hits = Physics2D::RaycastAll(position, direction, rayLength);
+  FighterSight::Look(position, direction, rayLength, hits);
   return hits;
 }
 
 std::vector<RaycastHit2D> EnemyDetectorCollision::DetectedCollision(float range) {
-  hits = Physics2D::RaycastAll(rayOrigion, rayDirection, range);
+  FighterSight::Look(rayOrigion, rayDirection, range, hits);
   return hits;
 }
 
@@ -113,12 +114,7 @@ Vec2 EnemyDetectorCollision::CurrentRayOrigin() const {
   return rayOrigionTransform ? rayOrigionTransform->position().xy() : transform().position().xy();
 }
 
-bool EnemyDetectorCollision::PlayerOnRay() const {
-  for (const RaycastHit2D& hit : hits) {
-    if (hit.collider && hit.collider->CompareTag("Player")) return true;
-  }
-  return false;
-}
+bool EnemyDetectorCollision::PlayerOnRay() const { return !hits.empty(); }
 
 bool EnemyDetectorCollision::EnemyIsDead() const {
   auto* enemy = GetComponent<AbstractEnemy>();

@@ -52,6 +52,8 @@ class EnemyDetectorCollision : public Behaviour {
   void OnEnable() override;
   void Update() override;
 
+  // The look along the ray (from rayOrigion along rayDirection, or as given): `hits` holds the
+  // fighter's hit when the fighter is on it, and nothing else.
   std::vector<RaycastHit2D> DetectedCollision();
   std::vector<RaycastHit2D> DetectedCollision(Vec2 position, Vec2 direction);
   std::vector<RaycastHit2D> DetectedCollision(float range);
@@ -71,7 +73,7 @@ class EnemyDetectorCollision : public Behaviour {
   void FetchParts();
   // The ray origin as the transform says this frame.
   Vec2 CurrentRayOrigin() const;
-  // Whether the first "Player" collider of `hits` exists.
+  // Whether the last look found the fighter.
   bool PlayerOnRay() const;
   // The enemy's contract says it is dead.
   bool EnemyIsDead() const;

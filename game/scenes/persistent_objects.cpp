@@ -12,6 +12,7 @@
 #include "game/services/game_service.h"
 #include "game/sound/away_music_mute.h"
 #include "game/sound/sound_clips.h"
+#include "game/sound/sound_clips_installer.h"
 #include "game/sound/sound_manager.h"
 
 namespace dash::game {
@@ -20,7 +21,12 @@ void AddPersistentObjects(Runtime& runtime) {
   // The store first: the sound manager reads its switches when it is created.
   runtime.CreateObject("DataScript").AddComponent<DataScript>();
   GameObject& sound = runtime.CreateObject("SoundManager");
-  SoundClips::Shared().Install(sound.AddComponent<SoundManager>());
+  SoundManager& manager = sound.AddComponent<SoundManager>();
+  if (SoundClips::InBackground()) {
+    sound.AddComponent<SoundClipsInstaller>();
+  } else {
+    SoundClips::Shared().Install(manager);
+  }
   sound.AddComponent<AwayMusicMute>();
   runtime.CreateObject("AdmobManager").AddComponent<AdmobManager>();
   runtime.CreateObject("GameService").AddComponent<GameService>();

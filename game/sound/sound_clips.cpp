@@ -1,5 +1,8 @@
 #include "game/sound/sound_clips.h"
 
+#include <chrono>
+#include <future>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "game/sound/effect_recipes.h"
@@ -56,10 +59,36 @@ SoundClips::SoundClips() {
   music = synth::ToClip("music", sound::MusicLoop());
 }
 
+namespace {
+
+std::shared_future<std::shared_ptr<const SoundClips>>& Worker() {
+  static std::shared_future<std::shared_ptr<const SoundClips>> worker;
+  return worker;
+}
+
+}  // namespace
+
 const SoundClips& SoundClips::Shared() {
+  if (Worker().valid()) return *Worker().get();
   static const SoundClips clips;
   return clips;
 }
+
+void SoundClips::SynthesiseInBackground() {
+  if (Worker().valid()) return;
+  // Synthesis touches nothing but its own buffers, so it may run beside the frame loop.
+  Worker() = std::async(std::launch::async, [] {
+               return std::shared_ptr<const SoundClips>(std::make_shared<SoundClips>());
+             }).share();
+}
+
+const SoundClips* SoundClips::IfReady() {
+  if (!Worker().valid()) return &Shared();
+  if (Worker().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  return Worker().get().get();
+}
+
+bool SoundClips::InBackground() { return Worker().valid(); }
 
 std::vector<SoundClips::Clip> SoundClips::Effects() const {
   std::vector<Clip> out;

@@ -18,8 +18,17 @@ class SoundClips : public SoundClipSet {
   // Synthesises everything (tens of milliseconds in a release build).
   SoundClips();
 
-  // One set for the whole process, made on first use; later scenes reuse the same clips.
+  // One set for the whole process, made on first use; later scenes reuse the same clips. Waits
+  // for the worker when SynthesiseInBackground started one.
   static const SoundClips& Shared();
+  // Starts making the shared set on a worker thread, so a window can show its first frame
+  // meanwhile. Headless runs never call it: they build their sounds in line, frame for frame the
+  // same every run.
+  static void SynthesiseInBackground();
+  // The shared set once it is made; null while the worker is still at it.
+  static const SoundClips* IfReady();
+  // Whether SynthesiseInBackground was called.
+  static bool InBackground();
 
   // Gives `manager` every effect clip and, on its object, the looping music source (added when
   // missing). Call it from the scene builder, before the manager's create hook runs.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/physics_world.h"
@@ -163,6 +164,61 @@ TEST_F(RayCastTest, DisabledCollidersAndBodiesAreSkipped) {
   ASSERT_TRUE(world_->SetColliderEnabled(later, true));
   EXPECT_EQ(HitColliders(world_->RayCastAll(0.0f, 0.0f, 1.0f, 0.0f, 10.0f)),
             (std::vector<ColliderId>{inside, a, b, later}));
+}
+
+// Asking about one collider gives exactly what the full cast lists for it, whatever the ray:
+// crossing, starting inside, clipped by the distance, masked, disabled or rotated away.
+TEST_F(RayCastTest, RayCastColliderAgreesWithTheFullCast) {
+  std::vector<ColliderId> colliders;
+  colliders.push_back(MakeBox(MakeBody(BodyType::Static, 2.0f, 0.0f), 0.5f, 0.5f));
+  colliders.push_back(MakeBox(MakeBody(BodyType::Dynamic, 4.0f, 0.2f), 0.5f, 0.5f, true));
+  colliders.push_back(MakeBox(MakeBody(BodyType::Kinematic, 0.0f, 0.0f), 1.0f, 1.0f));
+  colliders.push_back(MakeBox(MakeBody(BodyType::Static, 6.0f, 0.0f), 0.5f, 0.5f, false, 3));
+  colliders.push_back(MakeBox(MakeBody(BodyType::Static, 8.0f, 0.0f, 0.7f), 0.5f, 0.5f));
+  ColliderId off = MakeBox(MakeBody(BodyType::Static, 3.0f, -0.2f), 0.5f, 0.5f);
+  ASSERT_TRUE(world_->SetColliderEnabled(off, false));
+  colliders.push_back(off);
+  BodyId sleeping = MakeBody(BodyType::Static, 5.0f, 0.0f);
+  colliders.push_back(MakeBox(sleeping, 0.3f, 0.3f));
+  ASSERT_TRUE(world_->SetBodyEnabled(sleeping, false));
+
+  struct Ray {
+    const char* name;
+    float ox, oy, dx, dy, distance;
+    std::uint32_t mask;
+  };
+  const Ray rays[] = {
+      {"along the row", -3, 0, 1, 0, 20, kAllPhysicsLayers},
+      {"from inside the middle box", 0.5f, 0, 1, 0, 20, kAllPhysicsLayers},
+      {"backwards from inside", 0.5f, 0, -1, 0, 20, kAllPhysicsLayers},
+      {"stopping short", -3, 0, 1, 0, 5.5f, kAllPhysicsLayers},
+      {"layer 3 masked out", -3, 0, 1, 0, 20, ~(1u << 3)},
+      {"slanted", -1, -2, 1, 0.4f, 20, kAllPhysicsLayers},
+      {"above everything", -3, 3, 1, 0, 20, kAllPhysicsLayers},
+      {"zero length", 0, 0, 1, 0, 0, kAllPhysicsLayers},
+  };
+  for (const Ray& r : rays) {
+    SCOPED_TRACE(r.name);
+    const std::vector<RayHit> all = world_->RayCastAll(r.ox, r.oy, r.dx, r.dy, r.distance, r.mask);
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      SCOPED_TRACE(i);
+      const RayHit* listed = nullptr;
+      for (const RayHit& h : all) {
+        if (h.collider == colliders[i]) listed = &h;
+      }
+      std::optional<RayHit> one =
+          world_->RayCastCollider(colliders[i], r.ox, r.oy, r.dx, r.dy, r.distance, r.mask);
+      ASSERT_EQ(one.has_value(), listed != nullptr);
+      if (!one) continue;
+      EXPECT_EQ(one->owner, listed->owner);
+      EXPECT_FLOAT_EQ(one->distance, listed->distance);
+      EXPECT_FLOAT_EQ(one->point.x, listed->point.x);
+      EXPECT_FLOAT_EQ(one->point.y, listed->point.y);
+      EXPECT_FLOAT_EQ(one->normal.x, listed->normal.x);
+      EXPECT_FLOAT_EQ(one->normal.y, listed->normal.y);
+    }
+  }
+  EXPECT_FALSE(world_->RayCastCollider(ColliderId{}, 0, 0, 1, 0, 10).has_value());
 }
 
 TEST_F(RayCastTest, DegenerateRaysHitNothing) {
