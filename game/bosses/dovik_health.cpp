@@ -35,6 +35,10 @@ void DovikHealth::Start() {
 
 void DovikHealth::LateUpdate() {
   if (!isTeleport || isDie || !animator || !gameObject().CompareTag("Dissapear")) return;
+  if (teleportSkipped_) {
+    if (!FighterDown()) Teleport();
+    return;
+  }
   if (animator->IsInState("Teleport") || animator->IsInState("Appear")) return;
   if (rig2D) rig2D->set_drag(0);
   Appear();
@@ -78,10 +82,15 @@ void DovikHealth::Dissapear() {
   if (enemyMove) enemyMove->set_enabled(false);
 }
 
+bool DovikHealth::FighterDown() const {
+  auto* fighter = player ? player->GetComponent<Health>() : nullptr;
+  return fighter && fighter->isDie;
+}
+
 void DovikHealth::Teleport() {
   if (!player) return;
-  auto* fighter = player->GetComponent<Health>();
-  if (fighter && fighter->isDie) return;
+  teleportSkipped_ = FighterDown();
+  if (teleportSkipped_) return;
   const float fighterX = player->transform().position().x;
   const float y = transform().position().y;
   const bool standsRight = !directionControl || directionControl->currentDirection == "right";

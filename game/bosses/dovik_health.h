@@ -25,6 +25,9 @@ class DovikHealth : public EnemyHealth {
   // A vanishing cut short by another clip (a stun, a technique's push, an attack) would leave it
   // walking and striking while vanished: out of reach of every strike, and its own blows never
   // land. It appears at once instead.
+  // A teleport skipped while the fighter was down (a technique that makes it untouchable marks
+  // it so) happens once the fighter is up again: otherwise the Dovik would stay vanished for
+  // good and its wave could never end.
   void LateUpdate() override;
 
   using EnemyHealth::DyingBySkill;
@@ -46,6 +49,9 @@ class DovikHealth : public EnemyHealth {
   // Tag and physics layer together, so neither rays nor contacts find a vanished Dovik.
   void SetTagAndLayer(const char* name);
   Routine EnableDetectorLater();
+  bool FighterDown() const;
+
+  bool teleportSkipped_ = false;
 };
 
 }  // namespace dash::game

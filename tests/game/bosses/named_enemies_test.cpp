@@ -121,6 +121,26 @@ TEST(Dovik, StruckWhileTheFighterIsDeadDoesNotMove) {
   EXPECT_EQ(p.move->gameObject().tag(), "Dissapear");
 }
 
+// A technique that makes the fighter untouchable marks it down; a Dovik struck meanwhile lands
+// beyond the fighter once it is up again, instead of staying vanished and stalling its wave.
+TEST(Dovik, TeleportSkippedWhileTheFighterIsDownHappensWhenItIsUp) {
+  W e;
+  GameObject& fighter = e.MakeFighter(0);
+  DovikParts p = MakeDovik(e, 4, false);
+  e.w.Step(2);
+  auto* health = fighter.GetComponent<game::Health>();
+  health->isDie = true;
+  p.kind->Dying();
+  e.w.Seconds(1.2f);
+  EXPECT_EQ(p.move->gameObject().tag(), "Dissapear");
+  health->isDie = false;
+  e.w.Seconds(0.1f);
+  EXPECT_FLOAT_EQ(W::X(*p.move), -3);
+  EXPECT_EQ(p.directionControl->currentDirection, "left");
+  e.w.Seconds(0.5f);
+  EXPECT_EQ(p.move->gameObject().tag(), "Enemy");
+}
+
 struct SkillKill {
   const char* name;
   std::function<void(ComponentEnemy&)> kill;
