@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/services/random.h"
+#include "game/scenes/kits/kit_parts.h"
 
 namespace dash {
 class Runtime;
@@ -41,6 +42,8 @@ class BotPlayer {
     int taps = 0;
     int techniques = 0;  // technique buttons pressed
     int kunai = 0;       // kunai buttons pressed
+    int techniqueKills = 0;  // kills by techniques (and by strikes a technique makes)
+    int kunaiKills = 0;      // kills by thrown kunai
     int arrows = 0;      // boss-sequence arrows tapped
     int bossesWon = 0;   // sequences completed
   };
@@ -54,7 +57,9 @@ class BotPlayer {
   void Tap(Runtime& runtime, float x, float y);
   // Presses the widget named `name` when it is on screen.
   bool Press(Runtime& runtime, const char* name);
-  bool UseTechnique(Runtime& runtime, float fighterX, float dashReach);
+  // What the kit of the fighter in play says its techniques are good for.
+  const TechniqueUses& Uses(Runtime& runtime);
+  bool UseTechnique(Runtime& runtime, float fighterX);
   bool UseKunai(Runtime& runtime, float fighterX, float dashReach);
   // During a technique that turns to taps, a tap toward the nearer enemy behind the fighter.
   bool SteerTechnique(Runtime& runtime);
@@ -67,6 +72,11 @@ class BotPlayer {
   int cooldownFrames_ = 0;
   // Each enemy's x at the previous frame, by object id.
   std::unordered_map<uint64_t, float> lastEnemyX_;
+  int usesScene_ = -1;
+  TechniqueUses uses_;
+  // The enemy the last kunai hit, until its death (if any) is counted.
+  int kunaiHitId_ = -1;
+  bool techniqueRunning_ = false;
 };
 
 }  // namespace dash::game

@@ -81,6 +81,7 @@ KitParts HealingWoodKit() {
   kit.buttons = {{TechniqueSlot::kSkill1, art::WoodSpikesIcon},
                  {TechniqueSlot::kSkill2, art::BlossomTreeIcon},
                  {TechniqueSlot::kTwoSide, art::HealingRootsIcon}};
+  kit.uses.skill2.guarded = true;  // the tree keeps her from harm
   return kit;
 }
 

@@ -95,6 +95,7 @@ KitParts VortelDashKit() {
       {TechniqueSlot::kSkill1, [] { return art::TechniqueIcon(art::TechniqueGlyph::kDashStrike); }},
       {TechniqueSlot::kTwoSide, [] { return art::SummonIcon(art::SummonGlyph::kVortelDef); }},
   };
+  kit.uses.twoSide.guarded = true;
   return kit;
 }
 
