@@ -93,27 +93,32 @@ int FieldInt(const std::string& line, const char* key) {
   size_t at = line.find(k);
   return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + k.size());
 }
+bool HowIs(const std::string& line, const char* how) {
+  return line.find(std::string("\"how\":\"") + how + "\"") != std::string::npos;
+}
 bool IsEvent(const std::string& line, const char* name) {
   return line.find(std::string("\"event\":\"") + name + "\"") != std::string::npos;
 }
 }  // namespace
 
 void BotPlayer::OnEvent(const std::string& line) {
-  if (IsEvent(line, "kunai_hit")) kunaiHitId_ = FieldInt(line, "id");
+  if (IsEvent(line, "kunai_hit")) {
+    kunaiHitId_ = FieldInt(line, "id");
+    kunaiHitFrame_ = FieldInt(line, "frame");
+  }
   if (IsEvent(line, "technique_started")) techniqueRunning_ = true;
   if (IsEvent(line, "technique_finished") || IsEvent(line, "technique_cancelled")) {
     techniqueRunning_ = false;
   }
   if (IsEvent(line, "enemy_died")) {
     ++stats_.kills;
-    const bool byTechnique = line.find("\"how\":\"skill\"") != std::string::npos ||
-                             line.find("\"how\":\"fennick\"") != std::string::npos;
-    if (FieldInt(line, "id") == kunaiHitId_) {
+    // A kunai kills in the frame it hits; a bird it only pushed back may explode later.
+    if (FieldInt(line, "id") == kunaiHitId_ && FieldInt(line, "frame") == kunaiHitFrame_) {
       ++stats_.kunaiKills;
-    } else if (byTechnique || (techniqueRunning_ && line.find("\"how\":\"strike\"") != std::string::npos)) {
+    } else if (HowIs(line, "skill") || HowIs(line, "fennick") ||
+               (techniqueRunning_ && HowIs(line, "strike"))) {
       ++stats_.techniqueKills;
     }
-    kunaiHitId_ = -1;
   }
   if (IsEvent(line, "fighter_died")) ++stats_.deaths;
   if (IsEvent(line, "pickup") && line.find("\"kind\":\"coin\"") != std::string::npos) {

@@ -74,8 +74,8 @@ class BotPlayer {
   std::unordered_map<uint64_t, float> lastEnemyX_;
   int usesScene_ = -1;
   TechniqueUses uses_;
-  // The enemy the last kunai hit, until its death (if any) is counted.
-  int kunaiHitId_ = -1;
+  // The enemy the last kunai hit, and when.
+  int kunaiHitId_ = -1, kunaiHitFrame_ = -1;
   bool techniqueRunning_ = false;
 };
 
