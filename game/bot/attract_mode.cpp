@@ -68,7 +68,10 @@ void AttractMode::StartDemo() {
       owned.push_back(f.id);
     }
   }
-  fighterId_ = owned.empty() ? 0 : owned[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(owned.size())))];
+  fighterId_ =
+      owned.empty()
+          ? 0
+          : owned[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(owned.size())))];
   phase_ = Phase::kStarting;
   runtime_.LoadScene(FighterSceneIndex(fighterId_));
 }

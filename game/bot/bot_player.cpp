@@ -14,6 +14,7 @@
 #include "game/bosses/arrow_script.h"
 #include "game/bosses/move_list_controller.h"
 #include "game/data/data_script.h"
+#include "game/enemies/bombird_enemy.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/detector_collision.h"
 #include "game/fighter/direction_control.h"
@@ -25,21 +26,20 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
 #include "game/kits/tap_steered.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/kits/kit_parts.h"
 #include "game/services/platform.h"
 #include "game/skills/abstract_button_skill.h"
 #include "game/skills/controller_use_skill.h"
 #include "game/skills/skill_button.h"
-#include "game/enemies/bombird_enemy.h"
-#include "game/scenes/game_scenes.h"
-#include "game/scenes/kits/kit_parts.h"
 
 namespace dash::game {
 namespace {
 // A human needs a moment between two taps; so does the bot.
 constexpr int kFramesBetweenTaps = 6;
 constexpr float kEnemyHalfWidth = 0.35f;
-// How far the techniques are worth casting: a side technique for a group or for an enemy the dash
-// cannot reach yet, the two-sided one when the fighter is hemmed in.
+// How far a technique kills when its kit does not say: a side technique along its side, the
+// two-sided one (and a script technique) round the fighter.
 constexpr float kTechniqueReach = 6.5f;
 constexpr float kTwoSideReach = 3.2f;
 constexpr float kKunaiReach = 9;
@@ -86,6 +86,15 @@ float SpeedAway(GameObject& enemy, float fighterX,
   // A jump (a teleport, a wrap-around) is no walk.
   if (std::abs(step) < kStandingStill || std::abs(step) > kLongestStep) return 0;
   return (step > 0) == (x > fighterX) ? std::abs(step) / dt : 0;
+}
+
+// A technique button on screen whose cooldown is over (a side button, or a script technique's).
+bool Ready(GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  if (auto* side = o->GetComponent<AbstractButtonSkill>())
+    return side->isActive && side->CanUseSkill();
+  auto* script = o->GetComponent<SkillButton>();
+  return script && script->isActive && script->CanUseSkill();
 }
 
 int FieldInt(const std::string& line, const char* key) {
@@ -168,16 +177,12 @@ bool BotPlayer::UseTechnique(Runtime& runtime, float fighterX) {
     int kills = 0;
   } best;
   auto consider = [&](const char* button, const TechniqueUse& use, bool twoSided, bool right) {
-    GameObject* o = runtime.Find(button);
-    auto* b = o ? o->GetComponent<SkillButton>() : nullptr;
-    auto* side = o ? o->GetComponent<AbstractButtonSkill>() : nullptr;
-    const bool ready = side ? side->isActive && side->CanUseSkill()
-                            : b && b->isActive && b->CanUseSkill();
-    if (!ready || !o->activeInHierarchy()) return;
+    if (!Ready(runtime.Find(button))) return;
     const bool both = twoSided || use.bothSides;
-    const Street in = Look(runtime, fighterX, use.reach > 0 ? use.reach
-                                              : twoSided       ? kTwoSideReach
-                                                               : kTechniqueReach);
+    const Street in = Look(runtime, fighterX,
+                           use.reach > 0 ? use.reach
+                           : twoSided    ? kTwoSideReach
+                                         : kTechniqueReach);
     int kills = both ? in.left + in.right : right ? in.right : in.left;
     if (use.kills > 0) kills = std::min(kills, use.kills);
     if (kills < (use.crowd > 0 ? use.crowd : kCrowd) || kills <= best.kills) return;

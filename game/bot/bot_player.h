@@ -40,12 +40,12 @@ class BotPlayer {
     int deaths = 0;
     int coins = 0;  // coins picked up
     int taps = 0;
-    int techniques = 0;  // technique buttons pressed
-    int kunai = 0;       // kunai buttons pressed
+    int techniques = 0;      // technique buttons pressed
+    int kunai = 0;           // kunai buttons pressed
     int techniqueKills = 0;  // kills by techniques (and by strikes a technique makes)
     int kunaiKills = 0;      // kills by thrown kunai
-    int arrows = 0;      // boss-sequence arrows tapped
-    int bossesWon = 0;   // sequences completed
+    int arrows = 0;          // boss-sequence arrows tapped
+    int bossesWon = 0;       // sequences completed
   };
   const Stats& stats() const { return stats_; }
   // Counts what the game reports (kills, deaths, pickups, levels) from its event trace.

@@ -87,11 +87,11 @@ struct ScriptButton {
 // few units, the two-sided one and a script technique every enemy close round the fighter, none
 // of them keeps the fighter out of reach, and each is worth its cooldown for two enemies.
 struct TechniqueUse {
-  float reach = 0;        // how far from the fighter it kills; 0: the slot's usual
-  int kills = 0;          // the most enemies one cast kills (a bomb that bursts on the first); 0: all
-  int crowd = 0;          // the enemies in reach that make a cast worth it; 0: the usual two
-  bool guarded = false;   // the fighter cannot be hurt while it plays
-  bool bothSides = false; // a side technique that also kills behind the fighter
+  float reach = 0;  // how far from the fighter it kills; 0: the slot's usual
+  int kills = 0;    // the most enemies one cast kills (a bomb that bursts on the first); 0: all
+  int crowd = 0;    // the enemies in reach that make a cast worth it; 0: the usual two
+  bool guarded = false;    // the fighter cannot be hurt while it plays
+  bool bothSides = false;  // a side technique that also kills behind the fighter
 };
 struct TechniqueUses {
   TechniqueUse skill1, skill2, twoSide, script;
