@@ -46,8 +46,7 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   stakes.nameState = "WenlaStakes";
   stakes.delayToReturnIdle = 0.15f;
   stakes.pointRight = &KitAnchor(rt, f, "WoodPointRight", {-0.15f, 0, 0});
-  stakes.woodJustsu =
-      &WoodSummonObject(rt, {"WoodStakes", "WoodSpikes", {2.4f, 1.4f}, {1.5f, 0.7f}});
+  stakes.woodJustsu = &WoodSummonObject(rt, {"WoodStakes", "WoodSpikes", {2.4f, 1.4f}, {1.5f, 0.7f}});
 
   auto& blossom = f.AddComponent<WenlaHealth>();
   blossom.nameState = "WenlaBlossom";

@@ -76,8 +76,7 @@ void Build(Runtime& rt, GameObject& f, const FighterDescription&) {
   guard.nameState = "VortelDef";
   guard.delayToReturnIdle = 0.15f;
   auto& helper = f.AddComponent<SkillHelper>();
-  helper.templates = {Swirl(), VortelBall("VortelBall", kBallSpeed),
-                      VortelBall("VortelBall", kBallSpeed)};
+  helper.templates = {Swirl(), VortelBall("VortelBall", kBallSpeed), VortelBall("VortelBall", kBallSpeed)};
   helper.objects = {nullptr, nullptr, nullptr};
   Transform& behind = KitAnchor(rt, f, "VortelBallBehind", {-0.6f, 1.0f, 0});
   behind.SetLocalRotation(Rotation::Euler(0, 180, 0));

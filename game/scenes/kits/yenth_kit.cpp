@@ -1,8 +1,8 @@
 // Yenth: a ring of palms that kills on both sides while the fighter cannot be hit (first
 // technique), a wave of pressed air pushed along the facing side (second technique) and the
 // 64-strike combo that turns to the tapped side (two-sided technique).
-#include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "game/art/fighter_rig.h"
 #include "game/art/summon_icons.h"

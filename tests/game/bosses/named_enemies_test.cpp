@@ -29,20 +29,23 @@ using game::EnemyHealth;
 using game::EnemyMove;
 using W = ComponentEnemyWorld;
 
-using DovikParts = ComponentEnemyPartsOf<EnemyMove, EnemyDetectorCollision, EnemyAttack,
-                                         DovikHealth, ComponentEnemy>;
+using DovikParts =
+    ComponentEnemyPartsOf<EnemyMove, EnemyDetectorCollision, EnemyAttack, DovikHealth,
+                          ComponentEnemy>;
 using UldroParts = ComponentEnemyPartsOf<EnemyMove, game::UldroDetector, game::UldroAttack,
                                          EnemyHealth, ComponentEnemy>;
-using OndrelParts = ComponentEnemyPartsOf<game::OndrelMove, EnemyDetectorCollision, EnemyAttack,
-                                          EnemyHealth, ComponentEnemy>;
+using OndrelParts =
+    ComponentEnemyPartsOf<game::OndrelMove, EnemyDetectorCollision, EnemyAttack, EnemyHealth,
+                          ComponentEnemy>;
 
 Vec2 Velocity(const Behaviour& b) { return b.GetComponent<Rigidbody2D>()->velocity(); }
 int YTurn(const Behaviour& b) { return static_cast<int>(b.transform().eulerAngles().y); }
 
 DovikParts MakeDovik(W& e, float x, bool standsLeft,
                      const std::function<void(GameObject&)>& extra = {}) {
-  DovikParts p = e.Make<EnemyMove, EnemyDetectorCollision, EnemyAttack, DovikHealth>(
-      x, standsLeft, W::Values(), extra);
+  DovikParts p =
+      e.Make<EnemyMove, EnemyDetectorCollision, EnemyAttack, DovikHealth>(x, standsLeft,
+                                                                           W::Values(), extra);
   p.health->teleportDistance = 3;
   return p;
 }
@@ -226,8 +229,8 @@ std::vector<int> HitFrames(W& e, int frames) {
 TEST(Dovik, OwnSightAttacksEveryTwoSeconds) {
   W e;
   e.MakeFighter(0).GetComponent<game::Health>()->INVISiBLE_COOLDOWN = 0.1f;
-  auto p = e.Make<EnemyMove, game::DovikDetectorCollision, EnemyAttack, DovikHealth>(1.2f, false,
-                                                                                     W::Values());
+  auto p = e.Make<EnemyMove, game::DovikDetectorCollision, EnemyAttack, DovikHealth>(
+      1.2f, false, W::Values());
   const std::vector<int> hits = HitFrames(e, 300);
   ASSERT_EQ(hits.size(), 3u);
   EXPECT_NEAR(hits[0], 1 + 18, 1);
@@ -237,8 +240,8 @@ TEST(Dovik, OwnSightAttacksEveryTwoSeconds) {
 }
 
 UldroParts MakeUldro(W& e, float x) {
-  UldroParts p =
-      e.Make<EnemyMove, game::UldroDetector, game::UldroAttack, EnemyHealth>(x, false, W::Values());
+  UldroParts p = e.Make<EnemyMove, game::UldroDetector, game::UldroAttack, EnemyHealth>(
+      x, false, W::Values());
   p.detector->timeStop = 0.4f;
   p.detector->attackMoveSpeed = 8;
   return p;
