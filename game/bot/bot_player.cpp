@@ -91,8 +91,9 @@ float SpeedAway(GameObject& enemy, float fighterX,
 // A technique button on screen whose cooldown is over (a side button, or a script technique's).
 bool Ready(GameObject* o) {
   if (!o || !o->activeInHierarchy()) return false;
-  if (auto* side = o->GetComponent<AbstractButtonSkill>())
+  if (auto* side = o->GetComponent<AbstractButtonSkill>()) {
     return side->isActive && side->CanUseSkill();
+  }
   auto* script = o->GetComponent<SkillButton>();
   return script && script->isActive && script->CanUseSkill();
 }
