@@ -4,7 +4,6 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "engine/input/key.h"
 #include "engine/store/overlay_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -22,12 +21,6 @@ namespace dash::game {
 namespace {
 constexpr const char* kBannerName = "AttractBanner";
 
-bool AnyKeyDown(const Input& input) {
-  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-    if (input.GetKeyDown(static_cast<Key>(k))) return true;
-  }
-  return false;
-}
 }  // namespace
 
 AttractMode::AttractMode(Runtime& runtime) : runtime_(runtime) {}
@@ -40,7 +33,8 @@ void AttractMode::PreUpdate() {
     case Phase::kWatching: {
       const bool onMenu =
           runtime_.activeSceneIndex() == kMenuScene && MenuScreenScript::Instance.get();
-      if (!onMenu || AnyKeyDown(input) || input.GetMouseButton(0) || input.GetMouseButtonUp(0)) {
+      if (!onMenu || input.anyPressThisFrame() || input.GetMouseButton(0) ||
+          input.GetMouseButtonUp(0)) {
         idleSeconds_ = 0;
         return;
       }
@@ -50,7 +44,7 @@ void AttractMode::PreUpdate() {
     }
     case Phase::kPlaying: {
       const bool playerTapped = input.GetMouseButtonDown(0) && !botTapped_;
-      if (!playerTapped && !AnyKeyDown(input)) return;
+      if (!playerTapped && !input.anyPressThisFrame()) return;
       phase_ = Phase::kLeaving;
       runtime_.LoadScene(kMenuScene);
       return;

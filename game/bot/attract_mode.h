@@ -15,8 +15,8 @@ class BotPlayer;
 
 // Shows the game off when the main menu is left alone: after kIdleSeconds without a tap or a
 // key there, the bot plays a run with a fighter the player owns, under a "tap to play" banner,
-// until any tap or key brings the menu back at once. The demo plays on an overlay of the save,
-// so nothing it earns, spends or sets ever reaches the player's own progress.
+// until any tap, key or pad button brings the menu back at once. The demo plays on an overlay of
+// the save, so nothing it earns, spends or sets ever reaches the player's own progress.
 class AttractMode : public RuntimeSystem {
  public:
   static constexpr float kIdleSeconds = 30;
