@@ -17,6 +17,7 @@
 #include "engine/host/platform.h"
 #include "engine/input/input_recording.h"
 #include "engine/store/key_value_store.h"
+#include "game/bot/attract_mode.h"
 #include "game/bot/bot_player.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/scenes/game_scenes.h"
@@ -150,6 +151,10 @@ int Run(const std::vector<std::string>& args) {
             dash::GameObject& holder = rt.CreateObject("RunSetup");
             rt.DontDestroyOnLoad(holder);
             holder.AddComponent<dash::app::RunSetup>(cl->level, cl->crowd);
+          }
+          // A bot run, a recording and a replay play only the input they are given.
+          if (!cl->bot && cl->recordPath.empty() && cl->replayPath.empty()) {
+            dash::game::InstallAttractMode(rt);
           }
         }
       },

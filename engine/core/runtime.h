@@ -110,6 +110,12 @@ class Runtime {
     auto it = services_.find(typeid(T));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // The same, shared: to put a service back after standing another in for it.
+  template <class T>
+  std::shared_ptr<T> SharedService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+  }
 
   // Application end (a quit button): the host stops after this frame.
   void Quit();

@@ -14,6 +14,7 @@
 #include "game/bosses/arrow_script.h"
 #include "game/bosses/move_list_controller.h"
 #include "game/data/data_script.h"
+#include "game/enemies/bombird_enemy.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/detector_collision.h"
 #include "game/fighter/direction_control.h"
@@ -26,6 +27,8 @@
 #include "game/flow/game_manager_test.h"
 #include "game/kits/riftra.h"
 #include "game/kits/tap_steered.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/kits/kit_parts.h"
 #include "game/services/platform.h"
 #include "game/skills/abstract_button_skill.h"
 #include "game/skills/controller_use_skill.h"
@@ -36,8 +39,8 @@ namespace {
 // A human needs a moment between two taps; so does the bot.
 constexpr int kFramesBetweenTaps = 6;
 constexpr float kEnemyHalfWidth = 0.35f;
-// How far the techniques are worth casting: a side technique for a group or for an enemy the dash
-// cannot reach yet, the two-sided one when the fighter is hemmed in.
+// How far a technique kills when its kit does not say: a side technique along its side, the
+// two-sided one (and a script technique) round the fighter.
 constexpr float kTechniqueReach = 6.5f;
 constexpr float kTwoSideReach = 3.2f;
 constexpr float kKunaiReach = 9;
@@ -46,6 +49,10 @@ constexpr float kStandingStill = 0.004f;
 constexpr float kLongestStep = 0.5f;
 // What a dash toward an enemy walking away must have to spare to still reach it.
 constexpr float kChaseMargin = 0.3f;
+// A technique is kept for this many enemies, unless its kit says otherwise.
+constexpr int kCrowd = 2;
+// An enemy this close is about to strike: a cast that leaves that side open waits.
+constexpr float kAboutToStrike = 1.4f;
 
 // The enemies on each side of the fighter within `reach`, and the nearest distance on each side.
 struct Street {
@@ -82,10 +89,23 @@ float SpeedAway(GameObject& enemy, float fighterX,
   return (step > 0) == (x > fighterX) ? std::abs(step) / dt : 0;
 }
 
+// A technique button on screen whose cooldown is over (a side button, or a script technique's).
+bool Ready(GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  if (auto* side = o->GetComponent<AbstractButtonSkill>()) {
+    return side->isActive && side->CanUseSkill();
+  }
+  auto* script = o->GetComponent<SkillButton>();
+  return script && script->isActive && script->CanUseSkill();
+}
+
 int FieldInt(const std::string& line, const char* key) {
   std::string k = std::string("\"") + key + "\":";
   size_t at = line.find(k);
   return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + k.size());
+}
+bool HowIs(const std::string& line, const char* how) {
+  return line.find(std::string("\"how\":\"") + how + "\"") != std::string::npos;
 }
 bool IsEvent(const std::string& line, const char* name) {
   return line.find(std::string("\"event\":\"") + name + "\"") != std::string::npos;
@@ -93,7 +113,24 @@ bool IsEvent(const std::string& line, const char* name) {
 }  // namespace
 
 void BotPlayer::OnEvent(const std::string& line) {
-  if (IsEvent(line, "enemy_died")) ++stats_.kills;
+  if (IsEvent(line, "kunai_hit")) {
+    kunaiHitId_ = FieldInt(line, "id");
+    kunaiHitFrame_ = FieldInt(line, "frame");
+  }
+  if (IsEvent(line, "technique_started")) techniqueRunning_ = true;
+  if (IsEvent(line, "technique_finished") || IsEvent(line, "technique_cancelled")) {
+    techniqueRunning_ = false;
+  }
+  if (IsEvent(line, "enemy_died")) {
+    ++stats_.kills;
+    // A kunai kills in the frame it hits; a bird it only pushed back may explode later.
+    if (FieldInt(line, "id") == kunaiHitId_ && FieldInt(line, "frame") == kunaiHitFrame_) {
+      ++stats_.kunaiKills;
+    } else if (HowIs(line, "skill") || HowIs(line, "fennick") ||
+               (techniqueRunning_ && HowIs(line, "strike"))) {
+      ++stats_.techniqueKills;
+    }
+  }
   if (IsEvent(line, "fighter_died")) ++stats_.deaths;
   if (IsEvent(line, "pickup") && line.find("\"kind\":\"coin\"") != std::string::npos) {
     stats_.coins += FieldInt(line, "value");
@@ -123,57 +160,83 @@ bool BotPlayer::Press(Runtime& runtime, const char* name) {
   return true;
 }
 
-// A ready technique whose side has a group, or an enemy the dash cannot reach yet.
-bool BotPlayer::UseTechnique(Runtime& runtime, float fighterX, float dashReach) {
-  auto ready = [&](const char* name) {
-    GameObject* o = runtime.Find(name);
-    auto* b = o ? o->GetComponent<AbstractButtonSkill>() : nullptr;
-    return b && b->isActive && b->CanUseSkill();
-  };
-  auto press = [&](const char* name) {
-    if (!Press(runtime, name)) return false;
-    ++stats_.techniques;
-    return true;
-  };
-  Street close = Look(runtime, fighterX, kTwoSideReach);
-  if (close.left + close.right >= 2 && ready("ButtonSkill2Side")) return press("ButtonSkill2Side");
-  // A script-style technique's own button acts round the fighter, like the two-sided one.
-  if (close.left + close.right >= 2) {
-    GameObject* o = runtime.Find("ScriptSkillButton");
-    auto* b = o ? o->GetComponent<SkillButton>() : nullptr;
-    const bool free = !ControllerUseSkill::Instance || !ControllerUseSkill::Instance->IsUsingOneSkill();
-    if (b && b->isActive && b->CanUseSkill() && free) return press("ScriptSkillButton");
+const TechniqueUses& BotPlayer::Uses(Runtime& runtime) {
+  if (usesScene_ != runtime.activeSceneIndex()) {
+    usesScene_ = runtime.activeSceneIndex();
+    const FighterDescription* fighter = FighterOfScene(usesScene_);
+    uses_ = fighter ? fighter->kit().uses : TechniqueUses{};
   }
-  Street near = Look(runtime, fighterX, kTechniqueReach);
-  for (bool right : {near.right >= near.left, near.right < near.left}) {
-    int count = right ? near.right : near.left;
-    float nearest = right ? near.nearestRight : near.nearestLeft;
-    if (count == 0 || (count < 2 && nearest <= dashReach)) continue;
-    const char* const rightButtons[] = {"ButtonSkill2Right", "ButtonSkill1Right"};
-    const char* const leftButtons[] = {"ButtonSkill2Left", "ButtonSkill1Left"};
-    for (const char* name : right ? rightButtons : leftButtons) {
-      if (ready(name)) return press(name);
-    }
-  }
-  return false;
+  return uses_;
 }
 
-// A kunai (or the teleport that spends one) for the nearest enemy beyond the dash.
+// The best ready technique for the street as it stands: the one that kills the most, when that
+// is at least the crowd it is kept for, and never one that leaves the fighter open to a blow
+// about to land on a side it does not cover.
+bool BotPlayer::UseTechnique(Runtime& runtime, float fighterX) {
+  const TechniqueUses& uses = Uses(runtime);
+  struct Choice {
+    const char* button = nullptr;
+    int kills = 0;
+  } best;
+  auto consider = [&](const char* button, const TechniqueUse& use, bool twoSided, bool right) {
+    if (!Ready(runtime.Find(button))) return;
+    const bool both = twoSided || use.bothSides;
+    const Street in = Look(runtime, fighterX,
+                           use.reach > 0 ? use.reach
+                           : twoSided    ? kTwoSideReach
+                                         : kTechniqueReach);
+    int kills = both ? in.left + in.right : right ? in.right : in.left;
+    if (use.kills > 0) kills = std::min(kills, use.kills);
+    if (kills < (use.crowd > 0 ? use.crowd : kCrowd) || kills <= best.kills) return;
+    if (!use.guarded && !both) {
+      const float behind = right ? in.nearestLeft : in.nearestRight;
+      if (behind <= kAboutToStrike) return;
+    }
+    best = {button, kills};
+  };
+  consider("ButtonSkill2Side", uses.twoSide, true, true);
+  consider("ScriptSkillButton", uses.script, true, true);
+  for (bool right : {false, true}) {
+    consider(right ? "ButtonSkill1Right" : "ButtonSkill1Left", uses.skill1, false, right);
+    consider(right ? "ButtonSkill2Right" : "ButtonSkill2Left", uses.skill2, false, right);
+  }
+  if (!best.button || !Press(runtime, best.button)) return false;
+  ++stats_.techniques;
+  return true;
+}
+
+// A kunai only where it beats the next strike: for a shot in flight beyond the dash, or for an
+// enemy beyond the dash while the strike is wanted on the other side. A kit whose kunai buttons
+// strike at a distance presses them for any enemy beyond the dash.
 bool BotPlayer::UseKunai(Runtime& runtime, float fighterX, float dashReach) {
   // The run's own count, as the kunai label shows it: the save is not the game's to ask each frame.
   if (GameManagerTest::instance && GameManagerTest::instance->currentKunai <= 0) return false;
   if (ThrowScript::Instance && !ThrowScript::Instance->canThrow) return false;
-  Street far = Look(runtime, fighterX, kKunaiReach);
-  const bool right = far.nearestRight <= far.nearestLeft;
-  const float nearest = right ? far.nearestRight : far.nearestLeft;
-  if (nearest > kKunaiReach || nearest <= dashReach) return false;
-  const char* name = right ? "KunaiRight" : "KunaiLeft";
-  GameObject* o = runtime.Find(name);
-  auto* button = o ? o->GetComponent<KunaiButton>() : nullptr;
-  if (!button || !button->isActive || !button->CanUseKunai()) return false;
-  if (!Press(runtime, name)) return false;
-  ++stats_.kunai;
-  return true;
+  const Street near = Look(runtime, fighterX, dashReach);
+  for (bool right : {false, true}) {
+    float nearest = 1e9f;
+    bool shot = false;
+    for (GameObject* e : runtime.FindGameObjectsWithTag("Enemy")) {
+      const float dx = e->transform().position().x - fighterX;
+      if ((dx > 0) != right) continue;
+      const float d = std::abs(dx);
+      if (d < nearest) {
+        nearest = d;
+        shot = e->GetComponent<BombirdEnemy>() != nullptr;
+      }
+    }
+    if (nearest > kKunaiReach || nearest <= dashReach) continue;
+    const bool strikeWantedBehind = right ? near.left > 0 : near.right > 0;
+    if (!shot && !strikeWantedBehind && !Uses(runtime).kunaiStrikes) continue;
+    const char* name = right ? "KunaiRight" : "KunaiLeft";
+    GameObject* o = runtime.Find(name);
+    auto* button = o ? o->GetComponent<KunaiButton>() : nullptr;
+    if (!button || !button->isActive || !button->CanUseKunai()) continue;
+    if (!Press(runtime, name)) return false;
+    ++stats_.kunai;
+    return true;
+  }
+  return false;
 }
 
 bool BotPlayer::MoveRift(Runtime& runtime, float fighterX) {
@@ -306,7 +369,7 @@ void BotPlayer::Think(Runtime& runtime) {
     if (MoveRift(runtime, fighterX)) return;
     const bool busy =
         ControllerUseSkill::Instance && ControllerUseSkill::Instance->IsUsingOneSkill();
-    if (!busy && (UseTechnique(runtime, fighterX, reach) || UseKunai(runtime, fighterX, reach))) {
+    if (!busy && (UseTechnique(runtime, fighterX) || UseKunai(runtime, fighterX, reach))) {
       return;
     }
   }
@@ -321,10 +384,12 @@ std::string BotPlayer::SummaryJson(uint64_t frames, double simulatedPerRealSecon
   char buf[400];
   std::snprintf(buf, sizeof buf,
                 "{\"score\":%d,\"level\":%d,\"kills\":%d,\"deaths\":%d,\"coins\":%d,\"taps\":%d,"
-                "\"techniques\":%d,\"kunai\":%d,\"arrows\":%d,\"bosses_won\":%d,\"frames\":%llu,"
+                "\"techniques\":%d,\"kunai\":%d,\"technique_kills\":%d,\"kunai_kills\":%d,"
+                "\"arrows\":%d,\"bosses_won\":%d,\"frames\":%llu,"
                 "\"simulated_per_real_second\":%.1f}",
                 stats_.score, stats_.levelReached, stats_.kills, stats_.deaths, stats_.coins,
-                stats_.taps, stats_.techniques, stats_.kunai, stats_.arrows, stats_.bossesWon,
+                stats_.taps, stats_.techniques, stats_.kunai, stats_.techniqueKills,
+                stats_.kunaiKills, stats_.arrows, stats_.bossesWon,
                 static_cast<unsigned long long>(frames), simulatedPerRealSecond);
   return buf;
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/services/random.h"
+#include "game/scenes/kits/kit_parts.h"
 
 namespace dash {
 class Runtime;
@@ -39,10 +40,12 @@ class BotPlayer {
     int deaths = 0;
     int coins = 0;  // coins picked up
     int taps = 0;
-    int techniques = 0;  // technique buttons pressed
-    int kunai = 0;       // kunai buttons pressed
-    int arrows = 0;      // boss-sequence arrows tapped
-    int bossesWon = 0;   // sequences completed
+    int techniques = 0;      // technique buttons pressed
+    int kunai = 0;           // kunai buttons pressed
+    int techniqueKills = 0;  // kills by techniques (and by strikes a technique makes)
+    int kunaiKills = 0;      // kills by thrown kunai
+    int arrows = 0;          // boss-sequence arrows tapped
+    int bossesWon = 0;       // sequences completed
   };
   const Stats& stats() const { return stats_; }
   // Counts what the game reports (kills, deaths, pickups, levels) from its event trace.
@@ -54,7 +57,9 @@ class BotPlayer {
   void Tap(Runtime& runtime, float x, float y);
   // Presses the widget named `name` when it is on screen.
   bool Press(Runtime& runtime, const char* name);
-  bool UseTechnique(Runtime& runtime, float fighterX, float dashReach);
+  // What the kit of the fighter in play says its techniques are good for.
+  const TechniqueUses& Uses(Runtime& runtime);
+  bool UseTechnique(Runtime& runtime, float fighterX);
   bool UseKunai(Runtime& runtime, float fighterX, float dashReach);
   // A standing rift sent to the side where the enemies are, when none are on its own.
   bool MoveRift(Runtime& runtime, float fighterX);
@@ -69,6 +74,11 @@ class BotPlayer {
   int cooldownFrames_ = 0;
   // Each enemy's x at the previous frame, by object id.
   std::unordered_map<uint64_t, float> lastEnemyX_;
+  int usesScene_ = -1;
+  TechniqueUses uses_;
+  // The enemy the last kunai hit, and when.
+  int kunaiHitId_ = -1, kunaiHitFrame_ = -1;
+  bool techniqueRunning_ = false;
 };
 
 }  // namespace dash::game

@@ -8,6 +8,7 @@ namespace dash::game {
 
 // A fire ball is thrown by a technique: its kill is a technique's kill.
 void ItemFireBallScript::OnTriggerEnter2D(Collider2D& other) {
+  if (EnemyOf(other)) TraceHit(other.gameObject());
   const SkillKill kill{.killer = &gameObject(),
                        .how = "contact",
                        .burst = SkillKill::Burst::Hit1,

@@ -5,6 +5,7 @@
 #include "engine/physics/collider2d.h"
 #include "game/enemies/abstract_enemy.h"
 #include "game/enemies/enemy_move.h"
+#include "game/services/event_trace.h"
 #include "game/skills/special_effects_helper.h"
 #include "game/sound/sound_manager.h"
 
@@ -23,9 +24,14 @@ void ItemScript::StopEnemyMove(GameObject& enemy) {
   if (auto* move = enemy.GetComponent<EnemyMove>()) move->set_enabled(false);
 }
 
+void ItemScript::TraceHit(const GameObject& enemy) {
+  EventTrace::Emit("kunai_hit", {{"id", static_cast<int>(enemy.id())}});
+}
+
 void ItemScript::OnTriggerEnter2D(Collider2D& other) {
   AbstractEnemy* enemy = EnemyOf(other);
   if (!enemy) return;
+  TraceHit(other.gameObject());
   if (SoundManager::Instance) SoundManager::Instance->MakeKunaiSound();
   enemy->Dying();
   if (SpecialEffectsHelper::Instance) {

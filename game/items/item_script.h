@@ -25,6 +25,8 @@ class ItemScript : public Behaviour {
   static AbstractEnemy* EnemyOf(Collider2D& other);
   // Switches off the walking part of an assembled enemy, so it stops while it dies.
   static void StopEnemyMove(GameObject& enemy);
+  // Traces the hit before the blow, so a death it causes can be told from a strike's.
+  static void TraceHit(const GameObject& enemy);
 };
 
 }  // namespace dash::game

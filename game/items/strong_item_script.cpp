@@ -11,6 +11,7 @@ namespace dash::game {
 void StrongItemScript::OnTriggerEnter2D(Collider2D& other) {
   AbstractEnemy* enemy = EnemyOf(other);
   if (!enemy) return;
+  TraceHit(other.gameObject());
   if (SoundManager::Instance)
     SoundManager::Instance->MakeNormalSound(SoundManager::Instance->kunai);
   StopEnemyMove(other.gameObject());

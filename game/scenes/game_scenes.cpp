@@ -24,6 +24,19 @@ int LastFighterId() {
   return last;
 }
 
+namespace {
+int SceneOf(const FighterDescription& f) {
+  return f.id == kVariantFighterId && f.variant == 1 ? kSkarnCaldorScene : FighterSceneIndex(f.id);
+}
+}  // namespace
+
+const FighterDescription* FighterOfScene(int index) {
+  for (const FighterDescription& f : FighterCatalogue()) {
+    if (SceneOf(f) == index) return &f;
+  }
+  return nullptr;
+}
+
 // The scene table holds the menu, one scene per fighter, then the tutorial and the variant.
 bool IsGameScene(int index) { return index >= kMenuScene && index <= LastGameScene(); }
 int LastGameScene() {
@@ -36,9 +49,7 @@ void InstallGameScenes(Runtime& runtime) {
   runtime.scenes().Set(kMenuScene, "menu", BuildMenuScene);
   runtime.scenes().Set(kTutorialScene, "tutorial", BuildTutorialScene);
   for (const FighterDescription& f : FighterCatalogue()) {
-    int index =
-        f.id == kVariantFighterId && f.variant == 1 ? kSkarnCaldorScene : FighterSceneIndex(f.id);
-    runtime.scenes().Set(index, f.name, [f](Runtime& rt) { BuildFighterScene(rt, f); });
+    runtime.scenes().Set(SceneOf(f), f.name, [f](Runtime& rt) { BuildFighterScene(rt, f); });
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/fighter_roster.h"
+#include "game/scenes/fighter_description.h"
 
 namespace dash {
 class Runtime;
@@ -21,6 +22,9 @@ int LastFighterId();
 // Whether `index` is one of the game's scenes, and the highest index (they start at 0).
 bool IsGameScene(int index);
 int LastGameScene();
+
+// The fighter that plays in scene `index`; null for the menu, the tutorial and any other scene.
+const FighterDescription* FighterOfScene(int index);
 
 // Registers every scene of the game in the runtime's scene table.
 void InstallGameScenes(Runtime& runtime);

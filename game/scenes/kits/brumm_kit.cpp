@@ -100,6 +100,7 @@ KitParts BrummKit() {
       {TechniqueSlot::kSkill1, [] { return art::SweepIcon(art::SweepGlyph::kCharge); }},
       {TechniqueSlot::kTwoSide, [] { return art::SweepIcon(art::SweepGlyph::kGiantHands); }},
   };
+  kit.uses.skill1.guarded = true;  // the charge holds him out of reach
   return kit;
 }
 

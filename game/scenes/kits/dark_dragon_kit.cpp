@@ -39,6 +39,8 @@ KitParts DarkDragonKit() {
   kit.setMotions = SetMotions;
   kit.build = Build;
   kit.buttons = {{TechniqueSlot::kSkill2, art::DarkWaterDragonIcon}};
+  // The dragon swims through the whole side: worth letting go for a lone enemy too.
+  kit.uses.skill2.crowd = 1;
   return kit;
 }
 

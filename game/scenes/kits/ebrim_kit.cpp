@@ -105,6 +105,7 @@ KitParts EbrimKit() {
       {TechniqueSlot::kSkill2, [] { return art::SweepIcon(art::SweepGlyph::kSkarn); }},
       {TechniqueSlot::kTwoSide, [] { return art::SummonIcon(art::SummonGlyph::kVeylBurst); }},
   };
+  kit.uses.skill2.guarded = true;  // out of reach inside the Skarn charge
   return kit;
 }
 

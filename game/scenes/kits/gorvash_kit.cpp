@@ -93,6 +93,8 @@ KitParts GorvashKit() {
       {TechniqueSlot::kSkill1, [] { return art::GuardIcon(art::GuardGlyph::kGuardian); }},
       {TechniqueSlot::kSkill2, [] { return art::GuardIcon(art::GuardGlyph::kGuardianStrike); }},
   };
+  kit.uses.skill2.guarded = true;  // out of reach while the fist strikes
+  kit.uses.skill1.crowd = 1;       // the guardian kills what walks into its blade
   return kit;
 }
 

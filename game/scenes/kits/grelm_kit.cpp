@@ -68,6 +68,7 @@ KitParts GrelmKit() {
       {TechniqueSlot::kSkill1, [] { return art::SweepIcon(art::SweepGlyph::kCharge); }},
       {TechniqueSlot::kSkill2, [] { return art::SweepIcon(art::SweepGlyph::kWhirlwind); }},
   };
+  kit.uses.skill1.guarded = kit.uses.skill2.guarded = true;  // both hold him out of reach
   return kit;
 }
 

@@ -81,6 +81,9 @@ KitParts HealingWoodKit() {
   kit.buttons = {{TechniqueSlot::kSkill1, art::WoodSpikesIcon},
                  {TechniqueSlot::kSkill2, art::BlossomTreeIcon},
                  {TechniqueSlot::kTwoSide, art::HealingRootsIcon}};
+  kit.uses.skill2.guarded = true;  // the tree keeps her from harm
+  // Short cooldowns: each is worth casting for a lone enemy.
+  kit.uses.skill1.crowd = kit.uses.skill2.crowd = kit.uses.twoSide.crowd = 1;
   return kit;
 }
 

@@ -74,6 +74,7 @@ KitParts HollumKit() {
       {TechniqueSlot::kSkill1, [] { return art::SweepIcon(art::SweepGlyph::kBarrage); }},
       {TechniqueSlot::kSkill2, [] { return art::SummonIcon(art::SummonGlyph::kVortelBall); }},
   };
+  kit.uses.skill2.guarded = true;
   return kit;
 }
 

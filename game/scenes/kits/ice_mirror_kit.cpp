@@ -134,6 +134,8 @@ KitParts IceMirrorKit() {
       {TechniqueSlot::kSkill1, art::IceMirrorIcon},
       {TechniqueSlot::kSkill2, art::IceNeedleIcon},
   };
+  // The copies stream on and the needle flies through the side: worth a lone enemy too.
+  kit.uses.skill1.crowd = kit.uses.skill2.crowd = 1;
   return kit;
 }
 

@@ -37,6 +37,8 @@ KitParts KelvarKit() {
   kit.setMotions = SetMotions;
   kit.build = Build;
   kit.buttons = {{TechniqueSlot::kSkill1, art::DarkWaterDragonIcon}};
+  // The dragon swims through the whole side: worth letting go for a lone enemy too.
+  kit.uses.skill1.crowd = 1;
   return kit;
 }
 

@@ -82,6 +82,24 @@ struct ScriptButton {
   std::function<void(SkillButton&, GameObject& fighter)> wire;
 };
 
+// What a technique is good for, as the game's own player (the bot) weighs it before a cast. A kit
+// that says nothing gets the slot's usual: a side technique kills every enemy on its side within a
+// few units, the two-sided one and a script technique every enemy close round the fighter, none
+// of them keeps the fighter out of reach, and each is worth its cooldown for two enemies.
+struct TechniqueUse {
+  float reach = 0;  // how far from the fighter it kills; 0: the slot's usual
+  int kills = 0;    // the most enemies one cast kills (a bomb that bursts on the first); 0: all
+  int crowd = 0;    // the enemies in reach that make a cast worth it; 0: the usual two
+  bool guarded = false;    // the fighter cannot be hurt while it plays
+  bool bothSides = false;  // a side technique that also kills behind the fighter
+};
+struct TechniqueUses {
+  TechniqueUse skill1, skill2, twoSide, script;
+  // The kunai buttons are a strike at a distance (a teleport, say), worth pressing for any enemy
+  // beyond the dash; a thrown kunai is kept for a shot in flight or a second front.
+  bool kunaiStrikes = false;
+};
+
 // What one kit adds to the fighter scene, at each step of the fighter's build.
 struct KitParts {
   // The states its techniques play, added to the fighter's controller before it is shared.
@@ -95,6 +113,8 @@ struct KitParts {
   // Its technique buttons, in any order: the panel lays them out.
   std::vector<KitButton> buttons;
   std::optional<ScriptButton> scriptButton;
+  // What each of its techniques is good for.
+  TechniqueUses uses;
 
   // The fighter's own components, each the base unless the kit brings a variant.
   ComponentSlot<AttackScript> strike = Use<AttackScript>();

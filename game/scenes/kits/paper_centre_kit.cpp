@@ -105,6 +105,7 @@ KitParts PaperCentreKit() {
   kit.build = Build;
   kit.buildInterface = BuildInterface;
   kit.buttons = {{TechniqueSlot::kSkill1, art::PaperCentreIcon}};
+  kit.uses.skill1.guarded = true;  // out of reach while the paper flies
   return kit;
 }
 

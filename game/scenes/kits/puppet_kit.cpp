@@ -135,6 +135,8 @@ KitParts PuppetKit() {
   kit.buildInterface = BuildInterface;
   kit.throwing = Use<OrvistThrow>();
   kit.buttons = {{TechniqueSlot::kSkill2, art::PuppetIcon}};
+  // The puppet runs the street until it vanishes: worth sending for a lone enemy too.
+  kit.uses.skill2.crowd = 1;
   return kit;
 }
 

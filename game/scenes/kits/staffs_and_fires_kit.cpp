@@ -124,6 +124,8 @@ KitParts StaffsAndFiresKit() {
   kit.build = Build;
   kit.buttons = {{TechniqueSlot::kTwoSide, art::SpinningStaffsIcon}};
   kit.scriptButton = ScriptButton{art::FourFiresIcon, WireFires};
+  // The staffs and the fire columns keep killing what walks in: worth raising for one enemy.
+  kit.uses.twoSide.crowd = kit.uses.script.crowd = 1;
   return kit;
 }
 

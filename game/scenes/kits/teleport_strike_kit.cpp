@@ -13,6 +13,7 @@ KitParts TeleportStrikeKit() {
   kit.strike = Use<GavrelAttack>();
   kit.dash = Use<GavrelMove>();
   kit.kunaiButton = Use<GavrelKunaiButton>();
+  kit.uses.kunaiStrikes = true;
   return kit;
 }
 

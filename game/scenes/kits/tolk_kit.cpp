@@ -50,6 +50,7 @@ KitParts TolkKit() {
   kit.buttons = {
       {TechniqueSlot::kSkill2, [] { return art::SweepIcon(art::SweepGlyph::kSpinCharge); }},
   };
+  kit.uses.skill2.guarded = true;  // out of reach while it spins
   return kit;
 }
 

@@ -77,6 +77,7 @@ KitParts TorvinKit() {
       {TechniqueSlot::kSkill2, [] { return art::SummonIcon(art::SummonGlyph::kClone); }},
       {TechniqueSlot::kTwoSide, [] { return art::SweepIcon(art::SweepGlyph::kGuard); }},
   };
+  kit.uses.twoSide.guarded = true;
   return kit;
 }
 

@@ -106,6 +106,7 @@ KitParts VortelDashKit() {
       {TechniqueSlot::kSkill2, [] { return art::SummonIcon(art::SummonGlyph::kBeast); }},
       {TechniqueSlot::kTwoSide, [] { return art::SummonIcon(art::SummonGlyph::kVortelDef); }},
   };
+  kit.uses.twoSide.guarded = true;
   return kit;
 }
 

@@ -55,6 +55,7 @@ KitParts WaterDragonSumonKit() {
   kit.build = Build;
   kit.health = Use<GrathHealth>();
   kit.buttons = {{TechniqueSlot::kSkill2, art::WaterDragonIcon}};
+  kit.uses.skill2.guarded = true;  // sunk out of reach
   return kit;
 }
 

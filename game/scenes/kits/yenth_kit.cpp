@@ -117,6 +117,8 @@ KitParts YenthKit() {
       {TechniqueSlot::kSkill2, [] { return art::SummonIcon(art::SummonGlyph::kPushWave); }},
       {TechniqueSlot::kTwoSide, [] { return art::SweepIcon(art::SweepGlyph::kPalmCombo); }},
   };
+  // The palm ring kills round him while he cannot be hit.
+  kit.uses.skill1 = {.reach = 3.2f, .guarded = true, .bothSides = true};
   return kit;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/store/memory_store.h"
+#include "engine/store/overlay_store.h"
 #include "engine/store/sqlite_store.h"
 #include "tests/engine/store/temp_folder.h"
 
@@ -17,6 +18,7 @@ namespace {
 struct StoreKind {
   const char* name;
   bool on_disk;
+  bool overlay = false;  // an overlay on a store that already holds other keys
 };
 
 class KeyValueStoreTest : public ::testing::TestWithParam<StoreKind> {
@@ -27,6 +29,11 @@ class KeyValueStoreTest : public ::testing::TestWithParam<StoreKind> {
       ASSERT_TRUE(opened.persistent) << opened.warning;
       ASSERT_EQ(opened.warning, "");
       store_ = std::move(opened.store);
+    } else if (GetParam().overlay) {
+      auto below = std::make_shared<MemoryStore>();
+      below->SetInt("below", 1);
+      store_ = std::make_unique<OverlayStore>(below);
+      store_->DeleteKey("below");
     } else {
       store_ = std::make_unique<MemoryStore>();
     }
@@ -122,8 +129,39 @@ TEST_P(KeyValueStoreTest, AtomicWritesAreVisibleInsideAndAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,
-                         ::testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
+                         ::testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true},
+                                           StoreKind{"Overlay", false, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The overlay shows the store below until a key is written or deleted over it, and never writes
+// to it, whatever it is asked.
+TEST(OverlayStore, ShowsTheStoreBelowAndNeverChangesIt) {
+  auto below = std::make_shared<MemoryStore>();
+  below->SetInt("coins", 500);
+  below->SetString("0", "Unlocked");
+  below->SetInt("kunai", 20);
+  OverlayStore overlay(below);
+  EXPECT_EQ(overlay.GetInt("coins"), 500);
+  EXPECT_EQ(overlay.GetString("0"), "Unlocked");
+
+  overlay.SetInt("coins", 620);
+  overlay.SetString("kunai", "many");
+  overlay.DeleteKey("0");
+  overlay.WriteAtomically([&] { overlay.SetInt("lives", 3); });
+  overlay.Save();
+  EXPECT_EQ(overlay.GetInt("coins"), 620);
+  EXPECT_EQ(overlay.GetInt("kunai"), 0);
+  EXPECT_FALSE(overlay.HasKey("0"));
+  EXPECT_EQ(overlay.GetInt("lives"), 3);
+  overlay.DeleteAll();
+  EXPECT_FALSE(overlay.HasKey("coins"));
+  EXPECT_EQ(overlay.GetString("0"), "");
+
+  EXPECT_EQ(below->GetInt("coins"), 500);
+  EXPECT_EQ(below->GetString("0"), "Unlocked");
+  EXPECT_EQ(below->GetInt("kunai"), 20);
+  EXPECT_FALSE(below->HasKey("lives"));
+}
 
 }  // namespace
 }  // namespace dash

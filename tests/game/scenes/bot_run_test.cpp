@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/bot/bot_player.h"
@@ -73,6 +74,28 @@ TEST(BotRun, TechniquesAndKunaiScoreMoreThanStrikesAloneOnTheSameStreet) {
     techniquesUsed = run.Count("technique_started");
     EXPECT_GT(run.Count("kunai_thrown"), 0);
     EXPECT_GT(run.Count("technique_kill"), 0);
+
+    // The summary tells the kills of techniques and kunai apart from the strikes': a kunai kill
+    // is a death in the frame of a kunai hit on the same enemy.
+    const BotPlayer::Stats& stats = run.bot.stats();
+    std::set<std::pair<int, int>> hits;  // frame, enemy
+    int kunaiKills = 0;
+    for (const auto& l : run.trace) {
+      const std::pair<int, int> at{Field(l, "frame"), Field(l, "id")};
+      if (Is(l, "kunai_hit")) hits.insert(at);
+      if (Is(l, "enemy_died")) kunaiKills += static_cast<int>(hits.count(at));
+    }
+    EXPECT_GT(kunaiKills, 0);
+    EXPECT_EQ(stats.kunaiKills, kunaiKills);
+    EXPECT_GE(stats.techniqueKills, run.Count("technique_kill") / 2);
+    EXPECT_LE(stats.techniqueKills + stats.kunaiKills, stats.kills);
+    const std::string summary = run.bot.SummaryJson(7200, 1);
+    EXPECT_NE(summary.find("\"technique_kills\":" + std::to_string(stats.techniqueKills) + ","),
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("\"kunai_kills\":" + std::to_string(kunaiKills) + ","),
+              std::string::npos)
+        << summary;
   }
   {
     BotRun run(1, {.techniques = false});
