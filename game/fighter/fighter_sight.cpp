@@ -1,5 +1,7 @@
 #include "game/fighter/fighter_sight.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "game/fighter/health.h"
 
@@ -8,13 +10,22 @@ namespace dash::game {
 bool FighterSight::Look(Vec2 origin, Vec2 direction, float length,
                         std::vector<RaycastHit2D>& hits, uint32_t layerMask) {
   hits.clear();
-  // The fighter is the one object with a Health; its handle is empty once it is gone.
-  Health* fighter = Health::Instance.get();
-  if (!fighter || !fighter->gameObject().CompareTag("Player")) return false;
-  std::optional<RaycastHit2D> hit =
-      Physics2D::RaycastObject(origin, direction, length, fighter->gameObject(), layerMask);
-  if (hit) hits.push_back(*hit);
-  return hit.has_value();
+  auto test = [&](Health* target) {
+    if (!target || !target->gameObject().CompareTag("Player")) return;
+    std::optional<RaycastHit2D> hit =
+        Physics2D::RaycastObject(origin, direction, length, target->gameObject(), layerMask);
+    if (hit) hits.push_back(*hit);
+  };
+  // The fighter's handle is empty once it is gone.
+  test(Health::Instance.get());
+  if (!standIns_.empty()) {
+    std::erase_if(standIns_, [](const Ref<Health>& s) { return !s; });
+    for (const Ref<Health>& s : standIns_) test(s.get());
+    std::ranges::sort(hits, {}, &RaycastHit2D::distance);
+  }
+  return !hits.empty();
 }
+
+void FighterSight::AddStandIn(Health& standIn) { standIns_.emplace_back(standIn); }
 
 }  // namespace dash::game

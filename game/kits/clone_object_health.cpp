@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "game/fighter/fighter_sight.h"
 #include "game/kits/clone_object.h"
 #include "game/services/event_trace.h"
 #include "game/skills/special_effects_helper.h"
@@ -20,7 +21,7 @@ const MessageTable& CloneObjectHealth::Messages() {
 
 void CloneObjectHealth::Awake() {}
 
-void CloneObjectHealth::Start() {}
+void CloneObjectHealth::Start() { FighterSight::AddStandIn(*this); }
 
 void CloneObjectHealth::Dying(const std::string& /*direction*/) {
   if (cloneHealth > 0) {

@@ -68,8 +68,8 @@ KitParts SlowTimeKit() {
   kit.buttons = {
       {TechniqueSlot::kTwoSide, [] { return art::TechniqueIcon(art::TechniqueGlyph::kSlowTime); }},
   };
-  // Slowing the world slows the waves too: it pays only when the fighter is hemmed in.
-  kit.uses.twoSide = {.reach = 2.5f, .crowd = 3};
+  // Slowing the world slows the waves too: it pays only with a pair of enemies close by.
+  kit.uses.twoSide = {.reach = 2.5f, .crowd = 2};
   return kit;
 }
 
