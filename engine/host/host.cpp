@@ -11,6 +11,7 @@
 #include "engine/core/file_kind.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/host/pad_haptics.h"
 #include "engine/host/platform.h"
 #include "engine/host/save_upkeep.h"
 #include "engine/host/sdl_gamepad_bridge.h"
@@ -210,7 +211,10 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
   const bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!pads) LogLine(std::string("no gamepads: ") + SDL_GetError());
   std::optional<SdlGamepadBridge> padBridge;
-  if (pads) padBridge.emplace(runtime.input());
+  if (pads) {
+    padBridge.emplace(runtime.input());
+    runtime.SetService<Haptics>(std::make_shared<PadHaptics>(*padBridge));
+  }
   const std::filesystem::path settingsFile = SettingsFile();
   auto saveSettings = [&] {
     if (settingsFile.empty()) return;
@@ -285,6 +289,7 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
   }
   saveSettings();
   runtime.System<RenderSystem>().SetBackend(nullptr);
+  runtime.SetService<Haptics>(nullptr);
   padBridge.reset();
   if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   window_ = nullptr;

@@ -11,6 +11,16 @@ SdlGamepadBridge::~SdlGamepadBridge() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
 }
 
+void SdlGamepadBridge::Rumble(float strength, int milliseconds) {
+  if (strength <= 0 || milliseconds <= 0) return;
+  const float s = strength > 1 ? 1 : strength;
+  const auto low = static_cast<Uint16>(s * 0xFFFF);
+  const auto high = static_cast<Uint16>(s * 0.6f * 0xFFFF);
+  for (auto& [id, pad] : pads_) {
+    SDL_GameControllerRumble(pad.controller, low, high, static_cast<Uint32>(milliseconds));
+  }
+}
+
 PadButton SdlGamepadBridge::MapButton(int b) {
   switch (b) {
     case SDL_CONTROLLER_BUTTON_A:

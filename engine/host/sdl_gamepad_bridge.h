@@ -21,6 +21,9 @@ class SdlGamepadBridge {
   // True when the event was used.
   bool Handle(const SDL_Event& e);
   size_t connected() const { return pads_.size(); }
+  // Buzzes every pad plugged in: the heavy motor at `strength`, the light one a little less.
+  // Pads without motors say no, which is fine.
+  void Rumble(float strength, int milliseconds);
 
   static PadButton MapButton(int sdlButton);
 

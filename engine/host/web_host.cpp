@@ -9,6 +9,7 @@
 #include "engine/host/host.h"
 #include "engine/host/sdl_input_bridge.h"
 #include "engine/render/window.h"
+#include "engine/services/browser_haptics.h"
 
 // clang-format off
 EM_JS(void, dash_page_first_frame, (), { if (Module.dashPage) Module.dashPage.firstFrame(); });
@@ -70,6 +71,7 @@ int Host::RunInBrowser(Runtime& runtime, const AfterFrame& afterFrame) {
   std::unique_ptr<Window> window = OpenWindow(runtime);
   if (!window) return 1;
   OpenSound(runtime);
+  runtime.SetService<Haptics>(std::make_shared<BrowserHaptics>());
   SdlRenderBackend& backend = window->Backend();
   Window* shown = window.get();
   frames = new BrowserFrames();

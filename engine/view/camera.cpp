@@ -40,7 +40,8 @@ Vec2 Camera::WorldToScreenPoint(Vec3 world, int w, int h) const {
 Affine2D Camera::WorldToPixels(int w, int h) const {
   Vec3 c = transform().position();
   float scale = static_cast<float>(h) / (2 * orthographicSize);
-  return Affine2D::Translation(static_cast<float>(w) / 2, static_cast<float>(h) / 2) *
+  return Affine2D::Translation(static_cast<float>(w) / 2 - drawOffset.x * scale,
+                               static_cast<float>(h) / 2 + drawOffset.y * scale) *
          Affine2D::Scaling(scale, -scale) * Affine2D::Translation(-c.x, -c.y);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "game/art/figure_painter.h"
 #include "game/art/figure_skeleton.h"
 #include "game/art/pose_mesh_cache.h"
@@ -135,10 +136,31 @@ bool FigureRig::Bounds(WorldBounds& out) const {
   return true;
 }
 
+std::string FigureRig::StateNow() const {
+  Animator* anim = animator_ ? animator_ : GetComponent<Animator>();
+  return anim ? anim->CurrentState() : std::string();
+}
+
+void FigureRig::HoldPose(float seconds) {
+  const double now = runtime().time().unscaledTime;
+  if (poseHeld()) {
+    hold_.until = std::max(hold_.until, hold_.started + seconds);
+    return;
+  }
+  const bool resting = now < hold_.until + (hold_.until - hold_.started);
+  if (resting || seconds <= 0) return;
+  hold_ = {CurrentMoment(), StateNow(), LocalToWorld(), now, now + seconds};
+}
+
+bool FigureRig::poseHeld() const {
+  return hold_.until > runtime().time().unscaledTime && hold_.state == StateNow();
+}
+
 void FigureRig::Draw(const DrawContext& ctx) {
-  const Mesh& mesh = MeshFor(CurrentMoment());
+  const bool held = poseHeld();
+  const Mesh& mesh = MeshFor(held ? hold_.moment : CurrentMoment());
   if (mesh.Empty()) return;
-  Affine2D m = LocalToWorld();
+  Affine2D m = held ? hold_.localToWorld : LocalToWorld();
   if (facesNegativeX_) m = m * Affine2D::Scaling(-1, 1);
   ctx.DrawMesh(mesh, m, color);
 }

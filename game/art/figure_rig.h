@@ -44,6 +44,15 @@ class FigureRig : public Renderer {
   // a beam or a thrown thing leaves from.
   Vec2 HandPosition(bool front = true) const;
 
+  // Hit-stop: the figure goes on being drawn as it stands now, where it stands now, for
+  // `seconds` of real time, while the game itself plays on. A heavier hold asked for during one
+  // lengthens it to its own length; after a hold the figure moves for as long again before the
+  // next, so a technique killing a crowd one by one never freezes its fighter. A new state (a
+  // tap's dash, a fall) lets go at once, so the picture never lags behind what the player did.
+  // Drawing only: nothing the game reads changes.
+  void HoldPose(float seconds);
+  bool poseHeld() const;
+
   const FigureStyle& style() const { return style_; }
   void SetStyle(const FigureStyle& style);
 
@@ -66,7 +75,18 @@ class FigureRig : public Renderer {
   Moment CurrentMoment() const;
   const Mesh& MeshFor(const Moment& m);
 
+  // The held moment, its state and its place, until `heldUntil_` (unscaled seconds).
+  struct Hold {
+    Moment moment;
+    std::string state;
+    Affine2D localToWorld;
+    double started = -1;
+    double until = -1;
+  };
+  std::string StateNow() const;
+
   FigureStyle style_;
+  Hold hold_;
   std::shared_ptr<PoseMeshCache> cache_;
   std::unordered_map<std::string, MotionChoice> overrides_;
   Animator* animator_ = nullptr;

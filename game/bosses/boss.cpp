@@ -10,6 +10,7 @@
 #include "game/bosses/fighter_facing.h"
 #include "game/bosses/move_list_controller.h"
 #include "game/bosses/move_list_holder.h"
+#include "game/feel/impact.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/direction_control.h"
 #include "game/fighter/throw_script.h"
@@ -97,6 +98,7 @@ void Boss::DeathSequence(float xForce, float yForce, const char* how) {
   if (rig2D) rig2D->AddForce({IsFacingRight() ? -xForce : xForce, yForce});
   if (GameManagerTest::instance) GameManagerTest::instance->IncreaseScore();
   TraceDeath(how);
+  Impact::BossFinished(gameObject());
   ProcessWhenFinishFaceBoss();
 }
 

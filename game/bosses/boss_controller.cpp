@@ -10,6 +10,7 @@
 #include "game/bosses/fighter_facing.h"
 #include "game/bosses/move_list_controller.h"
 #include "game/bosses/move_list_holder.h"
+#include "game/feel/impact.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/direction_control.h"
 #include "game/fighter/throw_script.h"
@@ -199,6 +200,7 @@ void BossController::LethalHit(float xForce, float yForce, bool reportKill) {
                                   {"kind", "BossController"},
                                   {"id", static_cast<int>(gameObject().id())},
                                   {"x", transform().position().x}});
+  Impact::BossFinished(gameObject());
   if (reportKill) RealDie();
 }
 

@@ -6,6 +6,7 @@
 #include "game/bosses/move_list_controller.h"
 #include "game/enemies/abstract_enemy.h"
 #include "game/enemies/enemy_move.h"
+#include "game/feel/impact.h"
 #include "game/flow/game_manager_test.h"
 #include "game/items/drop_item.h"
 #include "game/services/event_trace.h"
@@ -70,6 +71,7 @@ void BossHealth::BossDeath(float xForce, float yForce, const char* how) {
   if (Spawner::instance) Spawner::instance->KillEnemy();
   if (rig2D) rig2D->AddForce({xForce, yForce});
   ChangeToAction();
+  Impact::BossFinished(gameObject());
   if (MoveListController::instance) MoveListController::instance->ChangeToNormalWhenMiss();
   // Nothing else would bring the fighter's controls back after this death.
   MoveListController::CloseEncounter();

@@ -4,6 +4,7 @@
 #include "engine/physics/collider2d.h"
 #include "game/enemies/bom_bird.h"
 #include "game/enemies/bom_bird_health.h"
+#include "game/feel/impact.h"
 #include "game/fighter/health.h"
 #include "game/sound/sound_manager.h"
 
@@ -40,6 +41,7 @@ void BomBirdDetectorCollision::Update() {
         fighter->Dying(bomBird && bomBird->direction == "left" ? "left" : "right");
       }
       if (bomBird) bomBird->ChangeToExplosionAnimation();
+      Impact::Explosion();
       return;
     }
     if (other.CompareTag("Kunai")) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/enemies/bom_bird.h"
+#include "game/feel/impact.h"
 #include "game/flow/game_manager_test.h"
 #include "game/services/event_trace.h"
 #include "game/waves/spawner.h"
@@ -35,6 +36,7 @@ void BomBirdHealth::Explode(const char* how) {
   if (auto* bird = GetComponent<BomBird>()) bird->isExplosion = true;
   gameObject().set_tag("Dissapear");
   ChangeToAction();
+  Impact::Explosion();
   isDie = true;
   if (GameManagerTest::instance) GameManagerTest::instance->IncreaseScore();
   if (Spawner::instance) Spawner::instance->KillEnemy();

@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/fighter/attack_script.h"
 
 #include "engine/animation/animator.h"
@@ -113,6 +114,7 @@ void AttackScript::Attack() {
     if (!contract) continue;
     if (SoundManager::Instance) SoundManager::Instance->MakeRandomHitSound();
     contract->Dying();
+    Impact::Struck(enemy, Impact::Blow::kStrike);
     isHit = true;
     if (SpecialEffectsHelper::Instance) SpecialEffectsHelper::Instance->GenRandomEffect(enemy);
   }
@@ -122,6 +124,7 @@ void AttackScript::Attack() {
     AutoReturn(hit_delayTime);
   } else {
     if (SoundManager::Instance) SoundManager::Instance->MakeMissSound();
+    Impact::Missed();
     if (missAnimation) missAnimation->SetActive(true);
     canAttack = false;
     AutoReturn(miss_delayTime);

@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/fighter/health.h"
 
 #include "engine/core/time.h"
@@ -63,6 +64,7 @@ void Health::TakeBlow(const std::string& direction, float xForce, float yForce, 
   if (healthbar) healthbar->DecreaseHealth(1);
   const float left = healthbar ? healthbar->current_Health : 1;
   EventTrace::Emit("fighter_hit", {{"health_left", left}, {"from", direction}});
+  Impact::FighterHurt();
   if (left > 0) {
     canGetHit = false;
     invisibleTime = INVISiBLE_COOLDOWN;

@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/fighter/normal_health.h"
 
 #include "engine/animation/animator.h"
@@ -73,6 +74,7 @@ void NormalHealth::Dying(const std::string& direction, float xForce, float yForc
   if (healthbar) healthbar->DecreaseHealth(1);
   const float left = healthbar ? healthbar->current_Health : 1;
   EventTrace::Emit("fighter_hit", {{"health_left", left}, {"from", direction}});
+  Impact::FighterHurt();
   if (left > 0) {
     canGetHit = false;
     invisibleTime = INVISiBLE_COOLDOWN;

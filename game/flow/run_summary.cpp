@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "game/feel/combo_counter.h"
 #include "game/flow/game_manager_test.h"
 
 namespace dash::game {
@@ -22,6 +23,10 @@ void RunSummary::LateUpdate() {
   }
   if (kills && kills->gameObject().activeInHierarchy()) {
     kills->text = std::to_string(std::max(0, run->score - startScore_));
+  }
+  if (bestCombo && bestCombo->gameObject().activeInHierarchy()) {
+    const ComboCounter* combo = ComboCounter::instance.get();
+    bestCombo->text = "BEST COMBO " + std::to_string(combo ? combo->best : 0);
   }
 }
 

@@ -8,13 +8,14 @@ class Text;
 
 namespace dash::game {
 
-// The game-over panel's coins and kills of this run, kept current while the panel shows. Kills
+// The game-over panel's coins, kills and best combo of this run, kept current while the panel shows. Kills
 // are counted from the score, which every kill raises by one, since this scene started (a score
 // carried over by a continue is not this run's).
 class RunSummary : public Behaviour {
  public:
   Text* coins = nullptr;
   Text* kills = nullptr;
+  Text* bestCombo = nullptr;  // the run's longest streak of hits
 
   void LateUpdate() override;
 

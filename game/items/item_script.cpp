@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/items/item_script.h"
 
 #include "engine/core/runtime.h"
@@ -34,6 +35,7 @@ void ItemScript::OnTriggerEnter2D(Collider2D& other) {
   TraceHit(other.gameObject());
   if (SoundManager::Instance) SoundManager::Instance->MakeKunaiSound();
   enemy->Dying();
+  Impact::Struck(other.gameObject(), Impact::Blow::kStrike);
   if (SpecialEffectsHelper::Instance) {
     Transform& at = other.gameObject().transform();
     SpecialEffectsHelper::Instance->KunaiHitEffect(at.position(), at.rotation());

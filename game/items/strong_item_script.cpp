@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/items/strong_item_script.h"
 
 #include "engine/core/runtime.h"
@@ -16,6 +17,7 @@ void StrongItemScript::OnTriggerEnter2D(Collider2D& other) {
     SoundManager::Instance->MakeNormalSound(SoundManager::Instance->kunai);
   StopEnemyMove(other.gameObject());
   enemy->DyingBySkill();
+  Impact::Struck(other.gameObject(), Impact::Blow::kStrike);
   if (SpecialEffectsHelper::Instance) {
     SpecialEffectsHelper::Instance->GenRandomEffect(other.gameObject());
   }

@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/kits/big_hand.h"
 
 #include "engine/core/game_object.h"
@@ -32,6 +33,7 @@ void BigHand::OnTriggerEnter2D(Collider2D& other) {
     body->set_gravityScale(0);
   }
   EventTrace::Emit("big_hand_landed", {{"x", transform().position().x}});
+  Impact::Explosion();
   if (groundExplosionEffect) {
     groundExplosionEffect->transform().SetPosition(transform().position());
     groundExplosionEffect->SetActive(true);

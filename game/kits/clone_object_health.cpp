@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/kits/clone_object_health.h"
 
 #include "engine/animation/animator.h"
@@ -35,6 +36,7 @@ void CloneObjectHealth::Dying(const std::string& /*direction*/) {
   if (auto* clip = GetComponent<Animator>()) clip->Play("Explosion");
   if (auto* clone = GetComponent<CloneObject>()) clone->hasExplosion = true;
   EventTrace::Emit("clone_burst", {{"object", gameObject().name()}});
+  Impact::Explosion();
 }
 
 void CloneObjectHealth::Dying(const std::string& direction, float, float) { Dying(direction); }

@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/kits/fennick_skill3.h"
 
 #include "engine/animation/animator.h"
@@ -87,6 +88,7 @@ void FennickSkill3::CastKickAttack() {
     if (SoundManager::Instance) SoundManager::Instance->MakeRandomHitSound();
     hasAttacked = true;
     enemy->DyingByFennickSkill();
+    Impact::Struck(enemyObject, Impact::Blow::kTechnique);
     if (SpecialEffectsHelper::Instance)
       SpecialEffectsHelper::Instance->GenRandomEffect(enemyObject);
   }

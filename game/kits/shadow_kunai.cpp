@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/kits/shadow_kunai.h"
 
 #include "engine/animation/animator.h"
@@ -75,6 +76,7 @@ void ShadowKunai::StartExplosing() {
   isExplosing = true;
   if (explosionLength > length) length = explosionLength;
   EventTrace::Emit("shadow_kunai_exploded", {{"x", transform().position().x}});
+  Impact::Explosion();
 }
 
 void ShadowKunai::Hide() {

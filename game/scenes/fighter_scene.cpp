@@ -15,6 +15,7 @@
 #include "game/art/street_theme.h"
 #include "game/art/wind_blade_art.h"
 #include "game/bosses/controller_panel_holder.h"
+#include "game/feel/screen_shake.h"
 #include "game/fighter/attack_script.h"
 #include "game/fighter/box_point_left.h"
 #include "game/fighter/box_point_right.h"
@@ -233,6 +234,7 @@ void BuildCamera(Runtime& rt, Transform& fighter) {
   cam.AddComponent<Camera>().orthographicSize = L::kCameraHalfHeight;
   cam.AddComponent<FollowX>().target = &fighter;
   cam.AddComponent<CameraScript>();
+  cam.AddComponent<ScreenShake>();
 }
 
 }  // namespace

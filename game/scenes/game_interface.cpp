@@ -15,6 +15,8 @@
 #include "game/bosses/move_list_controller.h"
 #include "game/bosses/move_list_holder.h"
 #include "game/data/data_script.h"
+#include "game/feel/combo_counter.h"
+#include "game/feel/combo_label.h"
 #include "game/fighter/health_bar_script.h"
 #include "game/fighter/icon_kunai_script.h"
 #include "game/fighter/kunai_button.h"
@@ -106,6 +108,14 @@ void BuildHud(Runtime& rt, GameManagerTest& run, Transform& root, Transform& con
   Label(rt, "ScoreCaption", root, kTop, {0, -18}, {300, 30}, "SCORE", 22);
   Text& score = Label(rt, "Score", root, kTop, {0, -48}, {300, 64}, "0", 56);
   run.scoreLabel = &score.gameObject();
+  // The streak of hits, small under the score; its counter lives with the run.
+  run.gameObject().AddComponent<ComboCounter>();
+  Text& combo = Label(rt, "Combo", root, kTop, {0, -96}, {360, 40}, "", 28);
+  auto& comboLabel = combo.gameObject().AddComponent<ComboLabel>();
+  comboLabel.label = &combo;
+  comboLabel.color = UiStyle::kCream;
+  comboLabel.flourishColor = UiStyle::kGold;
+  comboLabel.fontSize = combo.fontSize;
 
   // Coins and kunai, top left.
   Icon(rt, "CoinIcon", root, kTopLeft, {48, -48}, 48, art::CoinIcon());
@@ -428,6 +438,9 @@ void BuildGameOver(Runtime& rt, GameManagerTest& run, Transform& root) {
   auto& summary = root.gameObject().AddComponent<RunSummary>();
   summary.coins = figures[2];
   summary.kills = figures[3];
+  // The run's longest streak, on a line of its own under the four figures.
+  summary.bestCombo = &Label(rt, "BestCombo", over.transform(), kCentre, {0, -8}, {560, 40},
+                             "BEST COMBO 0", 28);
   auto& overScript = over.AddComponent<GameOverPanelScript>();
   GameObject& replay = UiStyle::CaptionButton(rt, over.transform(), kCentre, {-140, -90}, {230, 90},
                                               "Replay", UiStyle::kGreen);

@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/skills/explosion_skill_object.h"
 
 #include "engine/animation/animator.h"
@@ -34,6 +35,7 @@ void ExplosionSkillObject::OnTriggerEnter2D(Collider2D& other) {
   const SkillKill contact{
       .killer = &gameObject(), .how = "contact", .sound = SkillKill::Sound::Bomb};
   if (!contact.Apply(other.gameObject())) return;
+  Impact::Explosion();
   // Each new victim restarts the blast, so the clip that removes the object runs again in full.
   if (auto* animator = GetComponent<Animator>()) animator->PlayFromStart("Explosion");
   hasExplosion = true;

@@ -1,3 +1,4 @@
+#include "game/feel/impact.h"
 #include "game/skills/skill_kill.h"
 
 #include "engine/core/game_object.h"
@@ -39,6 +40,7 @@ bool SkillKill::Apply(GameObject& target) const {
   } else {
     contract->DyingBySkill();
   }
+  Impact::Struck(target, Impact::Blow::kTechnique);
   if (SpecialEffectsHelper* fx = SpecialEffectsHelper::Instance.get()) {
     const Transform& at = target.transform();
     switch (burst) {
