@@ -110,7 +110,10 @@ void BuildHud(Runtime& rt, GameManagerTest& run, Transform& root, Transform& con
   run.scoreLabel = &score.gameObject();
   // The streak of hits, small under the score; its counter lives with the run.
   run.gameObject().AddComponent<ComboCounter>();
-  Text& combo = Label(rt, "Combo", root, kTop, {0, -96}, {360, 40}, "", 28);
+  // Hung from its top edge, so the flourish grows down, away from the score.
+  Text& combo = Label(rt, "Combo", root, kTop, {0, -104}, {420, 80}, "", 28);
+  combo.GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  combo.verticalAlignment = VerticalAlign::Top;
   auto& comboLabel = combo.gameObject().AddComponent<ComboLabel>();
   comboLabel.label = &combo;
   comboLabel.color = UiStyle::kCream;
