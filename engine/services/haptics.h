@@ -7,7 +7,8 @@ namespace dash {
 class Haptics {
  public:
   virtual ~Haptics() = default;
-  // One pulse of `milliseconds` at `strength` (0..1; devices without a strength use on or off).
+  // One pulse of `milliseconds` at `strength` (0..1; where a motor has one strength only, a
+  // weaker pulse is a shorter one).
   virtual void Pulse(float strength, int milliseconds) = 0;
 };
 

@@ -75,7 +75,7 @@ class FigureRig : public Renderer {
   Moment CurrentMoment() const;
   const Mesh& MeshFor(const Moment& m);
 
-  // The held moment, its state and its place, until `heldUntil_` (unscaled seconds).
+  // The held moment, its state and its place, from `started` to `until` (unscaled seconds).
   struct Hold {
     Moment moment;
     std::string state;
