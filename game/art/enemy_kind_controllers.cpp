@@ -75,6 +75,9 @@ std::vector<KindState> EnemyKindControllers::States(EnemyKindLook kind) {
     case EnemyKindLook::kVenko:
       s.push_back({"SkillAttack", 0.9f, false});
       break;
+    case EnemyKindLook::kSharkCaller:
+      s.push_back({"SkillAttack", 1.2f, false});
+      break;
     case EnemyKindLook::kBoss:
     case EnemyKindLook::kVenkoBoss:
       s.push_back({"BossSkill", 1.2f, false});

@@ -20,11 +20,12 @@ class EnemyKindControllers {
 
   // Every kind: "Running" (loop 0.56 s), "Idle" (loop 1.2 s), "Attack" 0.7 s, "Stun" (loop 0.8 s),
   // "Dying" 0.9 s (blinks out at its end). Then, by kind:
-  // - the walker family (kFastAttack, kStopable, kTeleport, kSandNinja): "Defend" 0.45 s;
+  // - the walker family (kFastAttack, kStopable, kTeleport, kSandNinja, kSharkCaller): "Defend"
+  //   0.45 s;
   // - the component family (kMidNinja, kDovik, kUldro, kOndrel, kVenko, kComponentBoss):
   //   "Damaged" 0.45 s;
   // - kMidNinja "Enter" 0.9 s (the drop); kSandNinja "Enter" 0.8 s, "SkillAttack" 0.8 s; kVenko
-  //   "Enter" 0.8 s, "SkillAttack" 0.9 s;
+  //   "Enter" 0.8 s, "SkillAttack" 0.9 s; kSharkCaller "SkillAttack" 1.2 s (the call of a shark);
   // - kDovik, kTeleport: "Teleport" 0.5 s, "Appear" 0.5 s;
   // - kUldro: "Stop" (loop 1 s), "PrepareAttack" 0.8 s, "Rush" (loop 0.36 s); kFastAttack: "Stop"
   //   (loop 1 s), "PrepareAttack" 0.6 s;

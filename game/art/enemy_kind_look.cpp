@@ -123,6 +123,20 @@ WalkerLook NamedLook(EnemyKindLook kind) {
       w.scarfColor = Color::Hex(0x5FE0D0);
       w.glowColor = Color::Hex(0xB8FFF4);
       break;
+    case EnemyKindLook::kSharkCaller:
+      w.skin = Color::Hex(0xD9A066);
+      w.outfitMain = Color::Hex(0x1F6F78);
+      w.outfitAccent = Color::Hex(0xBFF4F0);
+      w.headgear = HeadgearKind::kHeadband;
+      w.headgearColor = Color::Hex(0x0E3C5A);
+      w.mask = MaskKind::kLowerFace;
+      w.maskColor = Color::Hex(0x14505A);
+      w.eyeColor = Color::Hex(0x0E3C5A);
+      w.weapon = WeaponKind::kTwinProngs;
+      w.scarf = true;
+      w.scarfColor = Color::Hex(0x3C9EDC);
+      w.glowColor = Color::Hex(0x9FE3FF);
+      break;
     case EnemyKindLook::kBoss:
       w.outfitMain = Color::Hex(0x2C3D6E);
       w.outfitAccent = Color::Hex(0xE2B13C);
@@ -238,6 +252,8 @@ const char* EnemyKindLookName(EnemyKindLook kind) {
       return "Stopable";
     case EnemyKindLook::kTeleport:
       return "Teleport";
+    case EnemyKindLook::kSharkCaller:
+      return "SharkCaller";
     case EnemyKindLook::kBoss:
       return "Boss";
     case EnemyKindLook::kComponentBoss:

@@ -16,13 +16,14 @@ enum class EnemyKindLook {
   kFastAttack,     // the dash-through: black with a red sash
   kStopable,       // the hesitating one: grey
   kTeleport,       // the blinking one: teal
+  kSharkCaller,    // raises a wave and lets a shark go: sea-green robes, a three-pronged truncheon
   kBoss,           // a masked general with a banner, a great sword, a red aura
   kComponentBoss,  // a samurai in red lacquer armour with a sword
   kVenkoBoss,      // the bird lord: a feather crown and great wings, a fan
   kAstrelBoss,     // the archer: a bow and a quiver, a sky-blue aura
   kFyrdBoss,       // the gate maker: a tall cap and a giant stone seal on his back
 };
-inline constexpr int kEnemyKindLookCount = 14;
+inline constexpr int kEnemyKindLookCount = 15;
 
 WalkerLook NamedLook(EnemyKindLook kind);
 // The five bosses: bigger (1.4 to 1.6 times), armoured, with an aura.

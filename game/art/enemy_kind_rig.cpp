@@ -28,6 +28,10 @@ void ApplyKindMotions(WalkerRig& rig, EnemyKindLook kind) {
     case EnemyKindLook::kVenko:
       rig.SetMotion("SkillAttack", Motion::kRelease);
       break;
+    case EnemyKindLook::kSharkCaller:
+      // Hand seals, then both arms flung up: the wave rises and the shark goes at the blow.
+      rig.SetMotion("SkillAttack", Motion::kBossSkill, 2);
+      break;
     case EnemyKindLook::kBoss:
       rig.SetMotion("BossSkill", Motion::kBossSkill, 1);
       break;

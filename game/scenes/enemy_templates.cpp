@@ -47,8 +47,12 @@ std::vector<Prefab> EnemyTemplates() {
   t.push_back(OneOf("SoundNinja",
                     {{0.6f, PlainWalker(1)}, {0.2f, HesitatingWalker()}, {0.2f, FastAttackWalker()}},
                     4));
-  // 2: steps in and shoots (its big bird grows likelier from level 31, as the tables expect).
-  t.push_back(EnteringShooter());
+  // 2: steps in and shoots (its big bird grows likelier from level 31, as the tables expect); from
+  // level 12, one in five instead stops short and lets a shark go. Code 2 comes four times at 12 and
+  // at 21 and two or three times in a later odd level, so such a level sees a shark or none; the
+  // first levels, the even ones and the boss levels see none.
+  t.push_back(OneOf("SandNinja", {{0.8f, EnteringShooter()}, {0.2f, SharkCaller()}},
+                    kFirstSharkLevel));
   // 3: the teleporters: Dovik, and the walker that blinks to the far side.
   t.push_back(OneOf("Dovik", {{0.5f, Dovik()}, {0.5f, TeleportingWalker()}}));
   // 4: the mid-height code: drops in from above, or steps out of smoke.

@@ -11,6 +11,8 @@
 #include "game/art/enemy_kind_controllers.h"
 #include "game/art/enemy_kind_look.h"
 #include "game/art/enemy_kind_rig.h"
+#include "game/art/enemy_poses.h"
+#include "game/art/shark_art.h"
 #include "game/art/walker_controllers.h"
 #include "game/art/walker_look.h"
 #include "game/art/walker_rig.h"
@@ -18,6 +20,9 @@
 #include "game/enemies/auto_destroy_script.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/fast_attack_enemy.h"
+#include "game/enemies/shark.h"
+#include "game/enemies/shark_caller_enemy.h"
+#include "game/enemies/shark_enemy.h"
 #include "game/enemies/stopable_enemy.h"
 #include "game/enemies/teleport_enemy.h"
 #include "game/flow/game_over_script.h"
@@ -25,6 +30,7 @@
 #include "game/scenes/bird_templates.h"
 #include "game/scenes/game_layers.h"
 #include "game/scenes/kits/kit_objects.h"
+#include "game/scenes/street_layout.h"
 
 namespace dash::game {
 namespace {
@@ -94,6 +100,26 @@ Kind& AddWalker(GameObject& root, const WalkerTuning& t, AnimatorController cont
   root.AddComponent<GameOverScript>();
   root.AddComponent<AutoDestroyScript>();
   return e;
+}
+
+// The shark a caller lets go: it swims at 3.2 units a second, so from where its caller stands it
+// reaches the fighter in about a second, time enough to see the fin coming and cut it. Its box
+// stands on the street line and covers the fighter's chest, where his dash ray and blows pass.
+Prefab SwimmingShark() {
+  return {"Shark", [](GameObject& o) {
+            o.set_tag("Enemy");
+            o.set_layer(GameLayers::kEnemy);
+            o.AddComponent<Rigidbody2D>().set_isKinematic(true);
+            o.AddComponent<BoxCollider2D>(Vec2{1.7f, 1.0f}, Vec2{-0.1f, 0.7f}, true);
+            AnimatorController c;
+            art::AddSharkStates(c);
+            EventAtEnd(c, "Cut", "Remove");
+            EventAtEnd(c, "Dive", "Remove");
+            o.AddComponent<Animator>(std::move(c).Share());
+            o.AddComponent<art::SharkArt>().sortingOrder = 4;
+            o.AddComponent<Shark>().moveSpeed = 3.2f;
+            o.AddComponent<SharkEnemy>();
+          }};
 }
 
 AnimatorController WalkerStates(art::EnemyKindLook kind) {
@@ -181,6 +207,25 @@ Prefab EnteringShooter() {
             e.spawmSkillPoint = &mouth.transform();
             e.skillObjects = {DartShot(), BigBombBird()};
             e.percent_skill_attack = 0.5f;
+          }};
+}
+
+// Sees the fighter from 3.8 units, stops and calls: the shark leaves at the seal's release, a second
+// before the caller walks on. One blow kills it, and a blow before the release calls nothing.
+Prefab SharkCaller() {
+  constexpr WalkerTuning t{"SharkCaller", 1.7f, 1, 1.4f, 0.45f, 1.0f};
+  return {t.name, [t](GameObject& root) {
+            const auto kind = art::EnemyKindLook::kSharkCaller;
+            AnimatorController c = WalkerStates(kind);
+            EventAt(c, "SkillAttack", art::EnemyPoses::kBossSkillBlow, "ReleaseShark");
+            EventAtEnd(c, "SkillAttack", "FinishCall");
+            auto& e =
+                AddWalker<SharkCallerEnemy>(root, t, std::move(c), art::NamedLook(kind), &kind);
+            GameObject& wave = root.runtime().CreateObject("SharkPoint", &root.transform());
+            wave.transform().SetLocalPosition({-0.7f, 0, 0});
+            e.sharkPoint = &wave.transform();
+            e.sharkObject = SwimmingShark();
+            e.callLength = 3.8f;
           }};
 }
 

@@ -54,7 +54,7 @@ constexpr EnemyKindLook kAllKinds[] = {
     EnemyKindLook::kOndrel,     EnemyKindLook::kVenko,         EnemyKindLook::kSandNinja,
     EnemyKindLook::kFastAttack, EnemyKindLook::kStopable,      EnemyKindLook::kTeleport,
     EnemyKindLook::kBoss,       EnemyKindLook::kComponentBoss, EnemyKindLook::kVenkoBoss,
-    EnemyKindLook::kAstrelBoss, EnemyKindLook::kFyrdBoss};
+    EnemyKindLook::kAstrelBoss, EnemyKindLook::kFyrdBoss,      EnemyKindLook::kSharkCaller};
 
 // The shared pixel stage, framed for these pictures; shots are saved under ShotDir().
 class Stage : public test::PixelStage {
@@ -156,6 +156,7 @@ TEST(EnemyKindControllers, EachKindHasItsStatesWithoutEventsAndStartsWhereItShou
       {EnemyKindLook::kFastAttack, with({"Defend", "Stop", "PrepareAttack"}), "Running"},
       {EnemyKindLook::kStopable, with({"Defend"}), "Running"},
       {EnemyKindLook::kTeleport, with({"Defend", "Teleport", "Appear"}), "Running"},
+      {EnemyKindLook::kSharkCaller, with({"Defend", "SkillAttack"}), "Running"},
       {EnemyKindLook::kBoss, with({"Enter", "BossSkill", "Dissappear"}), "Enter"},
       {EnemyKindLook::kComponentBoss, with({"Damaged", "GetHit", "BossSkill", "Dissappear"}),
        "Running"},
@@ -219,6 +220,7 @@ TEST(KindRigs, ShowTheKindsStatesWithTheirOwnMovements) {
       {EnemyKindLook::kDovik, "Idle", Motion::kGuard, 0},
       {EnemyKindLook::kSandNinja, "SkillAttack", Motion::kBlowDart, 0},
       {EnemyKindLook::kVenko, "SkillAttack", Motion::kRelease, 0},
+      {EnemyKindLook::kSharkCaller, "SkillAttack", Motion::kBossSkill, 2},
       {EnemyKindLook::kTeleport, "SkillAttack", Motion::kCast, 0},
       {EnemyKindLook::kBoss, "BossSkill", Motion::kBossSkill, 1},
       {EnemyKindLook::kComponentBoss, "BossSkill", Motion::kBossSkill, 0},
@@ -336,6 +338,7 @@ TEST(KindRigs, OwnMovementsPlayThroughTheirClips) {
       {EnemyKindLook::kSandNinja, "SkillAttack"},    {EnemyKindLook::kVenko, "SkillAttack"},
       {EnemyKindLook::kBoss, "BossSkill"},           {EnemyKindLook::kComponentBoss, "BossSkill"},
       {EnemyKindLook::kVenkoBoss, "BossSkill"},      {EnemyKindLook::kFyrdBoss, "BossSkill"},
+      {EnemyKindLook::kSharkCaller, "SkillAttack"},
   };
   for (const Row& row : rows) {
     float length = 0;

@@ -1,0 +1,248 @@
+#include "game/art/shark_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "game/art/effect_painter.h"
+#include "game/art/pose_mesh_cache.h"
+#include "game/art/shape_kit.h"
+
+namespace dash::game::art {
+namespace {
+
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
+constexpr Color kRim = Color::Hex(0x14222E);
+constexpr Color kBack = Color::Hex(0x4F6B80);
+constexpr Color kFlank = Color::Hex(0x7C97AA);
+constexpr Color kBelly = Color::Hex(0xE3ECF2);
+constexpr Color kDeep = Color::Hex(0x1D6AAE);
+constexpr Color kWater = Color::Hex(0x3C9EDC);
+constexpr Color kLight = Color::Hex(0x9FE3FF);
+constexpr Color kFoam = Color::Hex(0xF2FBFF);
+constexpr Color kMouth = Color::Hex(0x3A0E18);
+
+// Where the body rides: its midline above the street line, and the swell's mean top.
+constexpr float kBodyY = 0.55f;
+constexpr float kWaterTop = 0.45f;
+
+enum Look { kSwim = 0, kCut = 1, kDive = 2 };
+
+std::shared_ptr<PoseMeshCache> SharedCache() {
+  static auto cache = std::make_shared<PoseMeshCache>();
+  return cache;
+}
+
+// The body outline about its own centre, nose at -x; `bend` sways the tail half.
+std::vector<Point> BodyOutline(float bend) {
+  std::vector<Point> pts;
+  const int n = 24;
+  for (int i = 0; i < n; ++i) {
+    const float a = kTau * static_cast<float>(i) / n;
+    const float c = std::cos(a), s = std::sin(a);
+    // Blunt nose at -x, a long back tapering toward the tail at +x.
+    const float x = -0.95f * c * (c > 0 ? 1.0f : 0.85f);
+    const float y = s * (s > 0 ? 0.34f : 0.26f) * (1 - 0.55f * std::max(0.0f, -c));
+    const float sway = bend * std::max(0.0f, x) * std::max(0.0f, x);
+    pts.push_back({x, y + sway});
+  }
+  return pts;
+}
+
+// The shark itself, about its centre; `jaw` opens the mouth (0..1).
+void DrawShark(MeshBuilder& w, float u, float jaw) {
+  const float bend = 0.12f * std::sin(kTau * u);
+  // Tail fin at +x, swaying with the stroke.
+  Point tail[] = {{0.78f, 0.02f + bend * 0.6f},
+                  {1.2f, 0.5f + bend},
+                  {1.05f, 0.04f + bend},
+                  {1.16f, -0.3f + bend}};
+  ShapeKit::OutlinedPolygon(w, tail, kBack, kRim, 0.045f);
+  // The tall dorsal fin: what a player sees first, above the water.
+  Point fin[] = {{-0.3f, 0.26f}, {0.12f + bend * 0.3f, 0.92f}, {0.34f, 0.22f}};
+  ShapeKit::OutlinedPolygon(w, fin, kBack, kRim, 0.05f);
+  w.SetColor(kFlank);
+  w.Triangle({-0.14f, 0.27f}, {0.09f + bend * 0.3f, 0.74f}, {0.1f, 0.26f});
+  std::vector<Point> rim = BodyOutline(bend);
+  for (Point& p : rim) p = {p.x * 1.06f, p.y * 1.12f};
+  w.SetColor(kRim);
+  w.ConvexPolygon(rim);
+  std::vector<Point> body = BodyOutline(bend);
+  w.SetColor(kBack);
+  w.ConvexPolygon(body);
+  // A lighter flank and a pale belly under the dark back.
+  w.SetColor(kFlank);
+  w.Ellipse({-0.1f, -0.02f}, 0.72f, 0.14f);
+  w.SetColor(kBelly);
+  w.Ellipse({-0.3f, -0.14f}, 0.55f, 0.09f);
+  // The mouth with its teeth, opening as it closes in.
+  const float open = 0.06f + 0.12f * jaw;
+  Point mouth[] = {{-0.92f, -0.04f}, {-0.56f, -0.1f}, {-0.86f, -0.1f - open}};
+  ShapeKit::OutlinedPolygon(w, mouth, kMouth, kRim, 0.03f);
+  w.SetColor(Color::White());
+  for (int i = 0; i < 3; ++i) {
+    const float f = static_cast<float>(i) / 3;
+    const Vec2 up = Vec2{-0.88f, -0.05f} + (Vec2{-0.6f, -0.1f} - Vec2{-0.88f, -0.05f}) * f;
+    w.Triangle(up, up + Vec2{0.07f, -0.01f}, up + Vec2{0.035f, -0.07f});
+  }
+  // A cold eye under a hard brow, and gill slits.
+  w.SetColor(Color::White());
+  w.Circle({-0.68f, 0.09f}, 0.055f);
+  w.SetColor(kRim);
+  w.Circle({-0.69f, 0.085f}, 0.03f);
+  w.Line({-0.78f, 0.17f}, {-0.58f, 0.14f}, 0.03f);
+  for (int i = 0; i < 3; ++i) {
+    const float x = -0.46f + 0.08f * static_cast<float>(i);
+    w.Line({x, 0.1f}, {x + 0.03f, -0.08f}, 0.022f);
+  }
+  w.SetColor(Color::White().WithAlpha(0.6f));
+  w.Line({-0.6f, 0.28f}, {-0.2f, 0.33f}, 0.035f);
+}
+
+// The swell from `x0` to `x1` with its top `lift` above the usual line, rolling with `u`; the
+// wake behind the shark (toward +x) is whiter.
+void DrawSwell(MeshBuilder& w, float u, float x0, float x1, float lift, float alpha) {
+  constexpr int kSteps = 18;
+  std::vector<Point> top;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    const float x = x0 + (x1 - x0) * f;
+    const float ends = std::min(1.0f, f / 0.15f) * std::min(1.0f, (1 - f) / 0.2f);
+    // A bow wave piles up at the nose.
+    const float bow = 0.14f * std::exp(-std::pow((x + 0.95f) / 0.3f, 2.0f));
+    const float ripple = 0.045f * std::sin(kTau * (u * 2 + x * 1.3f));
+    top.push_back({x, -0.05f + (kWaterTop - 0.05f + lift + bow + ripple) * std::sqrt(ends)});
+  }
+  const Color deep = kDeep.WithAlpha(alpha), water = kWater.WithAlpha(alpha);
+  for (int i = 0; i < kSteps; ++i) {
+    const Point& a = top[static_cast<size_t>(i)];
+    const Point& b = top[static_cast<size_t>(i + 1)];
+    w.Triangle({a.x, -0.05f}, {b.x, -0.05f}, b, deep, deep, water);
+    w.Triangle({a.x, -0.05f}, b, a, deep, water, water);
+  }
+  w.SetColor(kLight.WithAlpha(alpha));
+  w.Polyline(top, 0.06f);
+  // Foam on the bow wave and a broken wake streaming back.
+  for (int i = 0; i < 5; ++i) {
+    const float n = EffectPainter::Noise(i, 11);
+    w.SetColor(kFoam.WithAlpha(alpha));
+    w.Circle({-1.0f + 0.12f * static_cast<float>(i), kWaterTop + 0.08f + 0.06f * n + lift},
+             0.06f + 0.03f * n);
+  }
+  for (int i = 0; i < 7; ++i) {
+    const float f = EffectPainter::Fract(u * 2 + static_cast<float>(i) / 7);
+    const float x = 0.5f + 1.0f * f;
+    if (x > x1 - 0.05f) continue;
+    w.SetColor(kFoam.WithAlpha(alpha * (1 - f)));
+    w.Ellipse({x, kWaterTop + lift + 0.02f}, 0.12f * (1 - 0.4f * f), 0.04f);
+  }
+}
+
+Mesh SwimMesh(float u) {
+  MeshBuilder w;
+  w.SetDetailScale(110);
+  w.Push();
+  w.Translate(0, kBodyY + 0.04f * std::sin(kTau * u));
+  DrawShark(w, u, 0.5f + 0.5f * std::sin(kTau * u));
+  w.Pop();
+  DrawSwell(w, u, -1.25f, 1.6f, 0, 0.88f);
+  return w.Build();
+}
+
+// Split at the gills: the two halves part and sink in a burst of spray.
+Mesh CutMesh(int frame, float u) {
+  MeshBuilder w;
+  w.SetDetailScale(110);
+  const float part = 0.2f + 0.9f * u;
+  const float sink = 0.5f * u * u;
+  const float fade = 1 - 0.8f * u;
+  for (int half = 0; half < 2; ++half) {
+    const float side = half == 0 ? -1.0f : 1.0f;
+    w.Push();
+    w.Translate(side * part * 0.5f, kBodyY + 0.2f * std::sin(std::numbers::pi_v<float> * u) - sink);
+    w.Rotate(side * -40 * u);
+    // Each half shows only its own end: the other end is under a slash of white.
+    w.Push();
+    w.Scale(0.9f + 0.1f * fade);
+    DrawShark(w, 0.25f, 1);
+    w.Pop();
+    w.SetColor(kFoam.WithAlpha(fade));
+    w.Line({-0.35f * side + 0.0f, -0.35f}, {-0.25f * side, 0.4f}, 0.12f);
+    w.Pop();
+  }
+  // The slash that cut it, fading.
+  w.SetColor(Color::White().WithAlpha(std::max(0.0f, 1 - 2 * u)));
+  w.Line({-0.6f, kBodyY + 0.6f}, {0.6f, kBodyY - 0.5f}, 0.1f * (1 - u) + 0.02f);
+  // Spray thrown up and out.
+  for (int i = 0; i < 12; ++i) {
+    const float n = EffectPainter::Noise(i, 31 + frame % 2);
+    const float a = kTau * static_cast<float>(i) / 12;
+    const float r = 0.3f + 1.1f * u * (0.6f + 0.4f * n);
+    const Vec2 at{r * std::cos(a), kBodyY + 0.5f * r * std::abs(std::sin(a)) - 0.8f * u * u};
+    ShapeKit::Ball(w, at, (0.09f + 0.05f * n) * (1 - 0.6f * u), kFoam.WithAlpha(fade),
+                   kWater.WithAlpha(fade), 0.02f);
+  }
+  DrawSwell(w, u, -1.25f, 1.6f, 0.1f * (1 - u), 0.88f * (1 - 0.5f * u));
+  return w.Build();
+}
+
+// Nose down under the swell, the fin last, rings spreading where it went.
+Mesh DiveMesh(float u) {
+  MeshBuilder w;
+  w.SetDetailScale(110);
+  w.Push();
+  w.Translate(-0.4f * u, kBodyY - 1.1f * u * u);
+  w.Rotate(28 * u);
+  DrawShark(w, 0.5f, 0);
+  w.Pop();
+  DrawSwell(w, u, -1.25f, 1.6f, 0.08f * std::sin(std::numbers::pi_v<float> * u), 0.95f);
+  for (int i = 0; i < 2; ++i) {
+    const float f = std::clamp(u * 1.4f - 0.3f * static_cast<float>(i), 0.0f, 1.0f);
+    if (f <= 0) continue;
+    w.SetColor(kFoam.WithAlpha(1 - f));
+    w.Ring({-0.4f, kWaterTop}, 0.2f + 0.9f * f, 0.26f + 0.9f * f);
+  }
+  return w.Build();
+}
+
+}  // namespace
+
+SharkArt::SharkArt() : TechniqueArt(SharedCache()) {}
+
+int SharkArt::LookFor(std::string_view state) const {
+  if (state == "Swim") return kSwim;
+  if (state == "Cut") return kCut;
+  if (state == "Dive") return kDive;
+  return -1;
+}
+
+float SharkArt::DefaultLength(int look) const {
+  return look == kCut ? kCutLength : look == kDive ? kDiveLength : kSwimLength;
+}
+
+bool SharkArt::DefaultLoops(int look) const { return look == kSwim; }
+
+bool SharkArt::Bounds(WorldBounds& out) const {
+  out = LocalBoxToWorld({-2.2f, -1.2f}, {2.2f, 2.4f});
+  return true;
+}
+
+void SharkArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
+  const Mesh& mesh = Cached(Key(m.look, m.frames, m.frame), [&] {
+    const float u = m.sampledU();
+    if (m.look == kCut) return CutMesh(m.frame, u);
+    if (m.look == kDive) return DiveMesh(u);
+    return SwimMesh(u);
+  });
+  DrawLocal(ctx, mesh);
+}
+
+void AddSharkStates(AnimatorController& c) {
+  c.State("Swim", SharkArt::kSwimLength).Loop();
+  c.State("Cut", SharkArt::kCutLength);
+  c.State("Dive", SharkArt::kDiveLength);
+  if (c.defaultState.empty()) c.Default("Swim");
+}
+
+}  // namespace dash::game::art
