@@ -31,6 +31,7 @@ void Shark::Update() {
   // A boss duel and a fallen fighter leave nothing in the water that could still bite.
   if (RunIsOver()) return Dive("run_over");
   if (AttackScript::Instance && AttackScript::Instance->isFightingWithBoss) return Dive("boss");
+  if (biting_ && (biteIn_ -= Time::deltaTime()) <= 0) Bite();
   if (!isMoving) return;
   transform().Translate({-moveSpeed * Time::deltaTime(), 0, 0});
   // Held between the wrap-around points; the one it swims toward is where it goes under.
@@ -51,12 +52,21 @@ void Shark::OnTriggerEnter2D(Collider2D& other) {
   if (gone_ || !other.CompareTag("Player")) return;
   auto* health = other.gameObject().GetComponent<Health>();
   if (!health) return;
+  biting_ = Ref<Health>(health);
+  biteIn_ = kBiteDelay;
+}
+
+void Shark::Bite() {
+  Health* health = biting_.get();
+  biting_ = {};
+  // Out of reach meanwhile (a technique took him away): the jaws close on water.
+  if (!health->CompareTag("Player")) return;
   EventTrace::Emit("shark_bite", {{"id", static_cast<int>(gameObject().id())},
                                   {"x", transform().position().x}});
   if (SoundManager::Instance) SoundManager::Instance->MakeRandomHitSound();
   health->Dying();
   if (SpecialEffectsHelper::Instance) {
-    SpecialEffectsHelper::Instance->GenRandomEffect(other.gameObject());
+    SpecialEffectsHelper::Instance->GenRandomEffect(health->gameObject());
   }
 }
 

@@ -107,10 +107,11 @@ Kind& AddWalker(GameObject& root, const WalkerTuning& t, AnimatorController cont
 // stands on the street line and covers the fighter's chest, where his dash ray and blows pass.
 Prefab SwimmingShark() {
   return {"Shark", [](GameObject& o) {
+            // Tagged as an enemy, so strikes and techniques find it, but on the default layer:
+            // the enemy layer never touches the fighter's, and a shark must.
             o.set_tag("Enemy");
-            o.set_layer(GameLayers::kEnemy);
             o.AddComponent<Rigidbody2D>().set_isKinematic(true);
-            o.AddComponent<BoxCollider2D>(Vec2{1.7f, 1.0f}, Vec2{-0.1f, 0.7f}, true);
+            o.AddComponent<BoxCollider2D>(Vec2{1.7f, 1.3f}, Vec2{-0.1f, 0.75f}, true);
             AnimatorController c;
             art::AddSharkStates(c);
             EventAtEnd(c, "Cut", "Remove");

@@ -10,7 +10,8 @@ std::string RunInvariantReport::Summary() const {
   return "scene loads " + std::to_string(sceneLoads) + ", deaths " + std::to_string(fighterDeaths) +
          ", boss levels " + std::to_string(bossLevelsWithBoss) + "/" + std::to_string(bossLevels) +
          " ended with their boss, longest quiet play " +
-         std::to_string(longestQuietFrames / 60.0).substr(0, 5) + " s, faults " +
+         std::to_string(longestQuietFrames / 60.0).substr(0, 5) + " s, sharks " +
+         std::to_string(sharksReleased) + ", faults " +
          std::to_string(faults.size());
 }
 
@@ -46,6 +47,8 @@ RunInvariantReport RunInvariants::Check(const std::vector<std::string>& trace) c
   bool bossDied = false;
   int lastActivity = 0;
   bool wasQuietExempt = false;
+  std::set<int> sharks;  // let go and neither cut nor gone
+  int sharksGoneBy = -1;  // after a fall or a boss's arrival, the frame by which none is left
 
   for (const std::string& line : trace) {
     const int frame = static_cast<int>(Number(line, "frame", 0));
@@ -74,9 +77,17 @@ RunInvariantReport RunInvariants::Check(const std::vector<std::string>& trace) c
     }
     wasQuietExempt = exempt;
 
+    if (sharksGoneBy >= 0 && frame > sharksGoneBy) {
+      if (!sharks.empty()) fault(sharksGoneBy, "a shark still swims after a fall or a boss");
+      sharks.clear();
+      sharksGoneBy = -1;
+    }
+
     if (event == "scene_loaded") {
       ++report.sceneLoads;
       fighterDown = false;
+      sharks.clear();
+      sharksGoneBy = -1;
       bossLevel = false;
       timeScale = Number(line, "time_scale", timeScale);
       scaleChecks.push_back(frame + kSettleFrames);
@@ -86,6 +97,7 @@ RunInvariantReport RunInvariants::Check(const std::vector<std::string>& trace) c
     } else if (event == "fighter_died") {
       ++report.fighterDeaths;
       fighterDown = true;
+      sharksGoneBy = frame + kSettleFrames;
     } else if (event == "state") {
       state = Text(line, "to");
       if (fighterDown && (state == "Game" || state == "Boss")) {
@@ -107,10 +119,20 @@ RunInvariantReport RunInvariants::Check(const std::vector<std::string>& trace) c
       bossDied = false;
     } else if (event == "boss_encounter" || event == "boss_tap") {
       if (fighterDown) fault(frame, event + " after the fighter's death");
+    } else if (event == "shark_released") {
+      ++report.sharksReleased;
+      if (fighterDown) fault(frame, "a shark was let go after the fighter's death");
+      if (bossLevel) fault(frame, "a shark was let go in boss level " + std::to_string(bossLevelNumber));
+      sharks.insert(static_cast<int>(Number(line, "id")));
+    } else if (event == "shark_cut" || event == "shark_gone") {
+      sharks.erase(static_cast<int>(Number(line, "id")));
+    } else if (event == "shark_bite") {
+      if (fighterDown) fault(frame, "a shark bit the fallen fighter");
     } else if (event == "enemy_created" || event == "enemy_died") {
       lastActivity = frame;
       const int id = static_cast<int>(Number(line, "id"));
       if (!bossLevel) continue;
+      if (event == "enemy_created" && bossLevelEnemies.empty()) sharksGoneBy = frame + kSettleFrames;
       if (event == "enemy_created") bossLevelEnemies.insert(id);
       if (event == "enemy_died" && bossLevelEnemies.count(id)) bossDied = true;
     }

@@ -14,12 +14,16 @@ namespace dash::test {
 // - every boss level ends with the death of the enemy created in it (its boss);
 // - no 20 s of play pass without a kill or a spawn, outside boss levels, pauses, the boss's
 //   arrow sequence and the time between a death and the next scene load.
+// - no shark is let go after the fighter's death or in a boss level, none bites a fallen
+//   fighter, and every shark in the water is cut or gone ten frames after the fall or the boss's
+//   arrival.
 struct RunInvariantReport {
   int sceneLoads = 0;
   int fighterDeaths = 0;
   int bossLevels = 0;          // boss levels that ended (the one still running is not counted)
   int bossLevelsWithBoss = 0;  // of those, the ones that ended with the death of their boss
   int longestQuietFrames = 0;  // of play, between two kills or spawns
+  int sharksReleased = 0;
   std::vector<std::string> faults;
   // One line of counts, for test output and reports.
   std::string Summary() const;
