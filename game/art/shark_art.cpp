@@ -34,70 +34,83 @@ std::shared_ptr<PoseMeshCache> SharedCache() {
   return cache;
 }
 
-// The body outline about its own centre, nose at -x; `bend` sways the tail half.
-std::vector<Point> BodyOutline(float bend) {
+// The body outline about its own centre, nose at -x; `bend` sways the tail half. `part` keeps
+// the front (-1) or the back (+1) of a cut at the gills, or the whole (0).
+std::vector<Point> BodyOutline(float bend, int part) {
+  constexpr float kCutX = -0.3f;
   std::vector<Point> pts;
   const int n = 24;
   for (int i = 0; i < n; ++i) {
     const float a = kTau * static_cast<float>(i) / n;
     const float c = std::cos(a), s = std::sin(a);
     // Blunt nose at -x, a long back tapering toward the tail at +x.
-    const float x = -0.95f * c * (c > 0 ? 1.0f : 0.85f);
+    float x = -0.95f * c * (c > 0 ? 1.0f : 0.85f);
     const float y = s * (s > 0 ? 0.34f : 0.26f) * (1 - 0.55f * std::max(0.0f, -c));
     const float sway = bend * std::max(0.0f, x) * std::max(0.0f, x);
+    if (part < 0) x = std::min(x, kCutX);
+    if (part > 0) x = std::max(x, kCutX);
     pts.push_back({x, y + sway});
   }
   return pts;
 }
 
-// The shark itself, about its centre; `jaw` opens the mouth (0..1).
-void DrawShark(MeshBuilder& w, float u, float jaw) {
+// The shark itself, about its centre; `jaw` opens the mouth (0..1); `part` as BodyOutline's;
+// `alpha` fades all of it.
+void DrawShark(MeshBuilder& w, float u, float jaw, int part = 0, float alpha = 1) {
+  auto fade = [alpha](Color c) { return c.WithAlpha(c.a * alpha); };
+  const bool front = part <= 0, back = part >= 0;
   const float bend = 0.12f * std::sin(kTau * u);
-  // Tail fin at +x, swaying with the stroke.
-  Point tail[] = {{0.78f, 0.02f + bend * 0.6f},
-                  {1.2f, 0.5f + bend},
-                  {1.05f, 0.04f + bend},
-                  {1.16f, -0.3f + bend}};
-  ShapeKit::OutlinedPolygon(w, tail, kBack, kRim, 0.045f);
-  // The tall dorsal fin: what a player sees first, above the water.
-  Point fin[] = {{-0.3f, 0.26f}, {0.12f + bend * 0.3f, 0.92f}, {0.34f, 0.22f}};
-  ShapeKit::OutlinedPolygon(w, fin, kBack, kRim, 0.05f);
-  w.SetColor(kFlank);
-  w.Triangle({-0.14f, 0.27f}, {0.09f + bend * 0.3f, 0.74f}, {0.1f, 0.26f});
-  std::vector<Point> rim = BodyOutline(bend);
+  if (back) {
+    // Tail fin at +x, swaying with the stroke.
+    Point tail[] = {{0.78f, 0.02f + bend * 0.6f},
+                    {1.2f, 0.5f + bend},
+                    {1.05f, 0.04f + bend},
+                    {1.16f, -0.3f + bend}};
+    ShapeKit::OutlinedPolygon(w, tail, fade(kBack), fade(kRim), 0.045f);
+    // The tall dorsal fin: what a player sees first, above the water.
+    Point fin[] = {{-0.3f, 0.26f}, {0.12f + bend * 0.3f, 0.92f}, {0.34f, 0.22f}};
+    ShapeKit::OutlinedPolygon(w, fin, fade(kBack), fade(kRim), 0.05f);
+    w.SetColor(fade(kFlank));
+    w.Triangle({-0.14f, 0.27f}, {0.09f + bend * 0.3f, 0.74f}, {0.1f, 0.26f});
+  }
+  std::vector<Point> rim = BodyOutline(bend, part);
   for (Point& p : rim) p = {p.x * 1.06f, p.y * 1.12f};
-  w.SetColor(kRim);
+  w.SetColor(fade(kRim));
   w.ConvexPolygon(rim);
-  std::vector<Point> body = BodyOutline(bend);
-  w.SetColor(kBack);
+  std::vector<Point> body = BodyOutline(bend, part);
+  w.SetColor(fade(kBack));
   w.ConvexPolygon(body);
   // A lighter flank and a pale belly under the dark back.
-  w.SetColor(kFlank);
-  w.Ellipse({-0.1f, -0.02f}, 0.72f, 0.14f);
-  w.SetColor(kBelly);
-  w.Ellipse({-0.3f, -0.14f}, 0.55f, 0.09f);
+  if (back) {
+    w.SetColor(fade(kFlank));
+    w.Ellipse({0.15f, -0.02f}, 0.45f, 0.14f);
+  }
+  if (!front) return;
+  w.SetColor(fade(kFlank));
+  w.Ellipse({-0.55f, -0.02f}, 0.25f, 0.12f);
+  w.SetColor(fade(kBelly));
+  w.Ellipse({-0.55f, -0.14f}, 0.28f, 0.08f);
   // The mouth with its teeth, opening as it closes in.
   const float open = 0.06f + 0.12f * jaw;
   Point mouth[] = {{-0.92f, -0.04f}, {-0.56f, -0.1f}, {-0.86f, -0.1f - open}};
-  ShapeKit::OutlinedPolygon(w, mouth, kMouth, kRim, 0.03f);
-  w.SetColor(Color::White());
+  ShapeKit::OutlinedPolygon(w, mouth, fade(kMouth), fade(kRim), 0.03f);
+  w.SetColor(fade(Color::White()));
   for (int i = 0; i < 3; ++i) {
     const float f = static_cast<float>(i) / 3;
     const Vec2 up = Vec2{-0.88f, -0.05f} + (Vec2{-0.6f, -0.1f} - Vec2{-0.88f, -0.05f}) * f;
     w.Triangle(up, up + Vec2{0.07f, -0.01f}, up + Vec2{0.035f, -0.07f});
   }
   // A cold eye under a hard brow, and gill slits.
-  w.SetColor(Color::White());
   w.Circle({-0.68f, 0.09f}, 0.055f);
-  w.SetColor(kRim);
+  w.SetColor(fade(kRim));
   w.Circle({-0.69f, 0.085f}, 0.03f);
   w.Line({-0.78f, 0.17f}, {-0.58f, 0.14f}, 0.03f);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     const float x = -0.46f + 0.08f * static_cast<float>(i);
     w.Line({x, 0.1f}, {x + 0.03f, -0.08f}, 0.022f);
   }
-  w.SetColor(Color::White().WithAlpha(0.6f));
-  w.Line({-0.6f, 0.28f}, {-0.2f, 0.33f}, 0.035f);
+  w.SetColor(fade(Color::White().WithAlpha(0.6f)));
+  w.Line({-0.6f, 0.28f}, {-0.35f, 0.31f}, 0.035f);
 }
 
 // The swell from `x0` to `x1` with its top `lift` above the usual line, rolling with `u`; the
@@ -150,58 +163,52 @@ Mesh SwimMesh(float u) {
   return w.Build();
 }
 
-// Split at the gills: the two halves part and sink in a burst of spray.
+// Split at the gills: the two halves spin apart above the swell and fade in a burst of spray.
 Mesh CutMesh(int frame, float u) {
   MeshBuilder w;
   w.SetDetailScale(110);
-  const float part = 0.2f + 0.9f * u;
-  const float sink = 0.5f * u * u;
-  const float fade = 1 - 0.8f * u;
-  for (int half = 0; half < 2; ++half) {
-    const float side = half == 0 ? -1.0f : 1.0f;
+  const float fade = 1 - u;
+  const float rise = 0.35f * std::sin(std::numbers::pi_v<float> * u);
+  for (int part : {-1, 1}) {
+    const float side = static_cast<float>(part);
     w.Push();
-    w.Translate(side * part * 0.5f, kBodyY + 0.2f * std::sin(std::numbers::pi_v<float> * u) - sink);
-    w.Rotate(side * -40 * u);
-    // Each half shows only its own end: the other end is under a slash of white.
-    w.Push();
-    w.Scale(0.9f + 0.1f * fade);
-    DrawShark(w, 0.25f, 1);
-    w.Pop();
-    w.SetColor(kFoam.WithAlpha(fade));
-    w.Line({-0.35f * side + 0.0f, -0.35f}, {-0.25f * side, 0.4f}, 0.12f);
+    w.Translate(side * (0.1f + 0.6f * u), kBodyY + rise);
+    w.Rotate(side * -55 * u);
+    DrawShark(w, 0.25f, 1, part, fade);
     w.Pop();
   }
-  // The slash that cut it, fading.
+  // The slash that cut it, fading fast.
   w.SetColor(Color::White().WithAlpha(std::max(0.0f, 1 - 2 * u)));
-  w.Line({-0.6f, kBodyY + 0.6f}, {0.6f, kBodyY - 0.5f}, 0.1f * (1 - u) + 0.02f);
-  // Spray thrown up and out.
+  w.Line({-0.1f, kBodyY + 0.75f}, {-0.5f, kBodyY - 0.45f}, 0.1f * (1 - u) + 0.02f);
+  // Spray thrown up and out, falling back.
   for (int i = 0; i < 12; ++i) {
     const float n = EffectPainter::Noise(i, 31 + frame % 2);
-    const float a = kTau * static_cast<float>(i) / 12;
-    const float r = 0.3f + 1.1f * u * (0.6f + 0.4f * n);
-    const Vec2 at{r * std::cos(a), kBodyY + 0.5f * r * std::abs(std::sin(a)) - 0.8f * u * u};
+    const float a = std::numbers::pi_v<float> * static_cast<float>(i) / 11;
+    const float r = 0.3f + 1.0f * u * (0.6f + 0.4f * n);
+    const Vec2 at{-0.3f + r * std::cos(a), kBodyY + 0.8f * r * std::sin(a) - 0.6f * u * u};
     ShapeKit::Ball(w, at, (0.09f + 0.05f * n) * (1 - 0.6f * u), kFoam.WithAlpha(fade),
                    kWater.WithAlpha(fade), 0.02f);
   }
-  DrawSwell(w, u, -1.25f, 1.6f, 0.1f * (1 - u), 0.88f * (1 - 0.5f * u));
+  DrawSwell(w, u, -1.25f, 1.6f, 0.12f * (1 - u), 0.88f * (1 - 0.6f * u));
   return w.Build();
 }
 
-// Nose down under the swell, the fin last, rings spreading where it went.
+// Under the swell: the body sinks behind the water and fades, the fin last; foam spreads where it
+// went.
 Mesh DiveMesh(float u) {
   MeshBuilder w;
   w.SetDetailScale(110);
   w.Push();
-  w.Translate(-0.4f * u, kBodyY - 1.1f * u * u);
-  w.Rotate(28 * u);
-  DrawShark(w, 0.5f, 0);
+  w.Translate(-0.3f * u, kBodyY - 0.45f * u);
+  w.Rotate(18 * u);
+  DrawShark(w, 0.5f, 0, 0, 1 - u);
   w.Pop();
-  DrawSwell(w, u, -1.25f, 1.6f, 0.08f * std::sin(std::numbers::pi_v<float> * u), 0.95f);
-  for (int i = 0; i < 2; ++i) {
-    const float f = std::clamp(u * 1.4f - 0.3f * static_cast<float>(i), 0.0f, 1.0f);
-    if (f <= 0) continue;
+  DrawSwell(w, u, -1.25f, 1.6f, 0.1f * std::sin(std::numbers::pi_v<float> * u), 0.95f);
+  for (int i = 0; i < 4; ++i) {
+    const float side = i % 2 == 0 ? -1.0f : 1.0f;
+    const float f = std::clamp(u * 1.3f - 0.25f * static_cast<float>(i / 2), 0.0f, 1.0f);
     w.SetColor(kFoam.WithAlpha(1 - f));
-    w.Ring({-0.4f, kWaterTop}, 0.2f + 0.9f * f, 0.26f + 0.9f * f);
+    w.Ellipse({-0.4f + side * (0.2f + 0.9f * f), kWaterTop + 0.05f}, 0.2f * (1 - 0.4f * f), 0.06f);
   }
   return w.Build();
 }

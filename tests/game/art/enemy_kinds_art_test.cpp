@@ -21,6 +21,7 @@
 #include "game/art/astrel_arrow_art.h"
 #include "game/art/bomb_bird_art.h"
 #include "game/art/boss_wave_art.h"
+#include "game/art/shark_art.h"
 #include "game/art/enemy_kind_controllers.h"
 #include "game/art/enemy_kind_look.h"
 #include "game/art/enemy_kind_rig.h"
@@ -405,6 +406,9 @@ const StateCase kThingStates[] = {
     {AddGateStates, "Fall", GateArt::kFallLength, true},
     {AddGateStates, "GateDissappear", 0.5f, false},
     {AddBossWaveStates, "Fly", BossWaveArt::kFlyLength, true},
+    {AddSharkStates, "Swim", SharkArt::kSwimLength, true},
+    {AddSharkStates, "Cut", SharkArt::kCutLength, false},
+    {AddSharkStates, "Dive", SharkArt::kDiveLength, false},
 };
 
 TEST(ThrownThings, HaveTheirStatesLengthsAndLoopsAndNoEvents) {
@@ -437,6 +441,9 @@ TEST(ThrownThings, EachKindKnowsItsStatesOnly) {
   EXPECT_EQ(EnemyShotArt().LookFor("Fly"), 0);
   EXPECT_EQ(AstrelArrowArt().LookFor("Fly"), 0);
   EXPECT_EQ(BossWaveArt().LookFor("Explosion"), -1);
+  EXPECT_EQ(SharkArt().LookFor("Cut"), 1);
+  EXPECT_EQ(SharkArt().LookFor("Dive"), 2);
+  EXPECT_EQ(SharkArt().LookFor("Fly"), -1);
 }
 
 // One thing alone at the origin in a state at a time: the size it covers and the box it must stay
@@ -469,6 +476,9 @@ const DrawCase kDraws[] = {
     {"gate_fall", Make<GateArt>(AddGateStates, "Fall", 0.1f), 2.6f, 3.9f, 3.2f, 5.0f},
     {"gate_crumble", Make<GateArt>(AddGateStates, "GateDissappear", 0.3f), 2.0f, 5.0f, 1.0f, 5.0f},
     {"wave", Make<BossWaveArt>(AddBossWaveStates, "Fly", 0.1f), 2.6f, 3.5f, 1.4f, 2.2f},
+    {"shark_swim", Make<SharkArt>(AddSharkStates, "Swim", 0.1f), 2.6f, 3.2f, 1.3f, 1.8f},
+    {"shark_cut", Make<SharkArt>(AddSharkStates, "Cut", 0.15f), 2.6f, 4.4f, 1.3f, 3.0f},
+    {"shark_dive", Make<SharkArt>(AddSharkStates, "Dive", 0.2f), 2.6f, 3.6f, 0.8f, 1.8f},
 };
 
 class ThingDraws : public ::testing::TestWithParam<DrawCase> {};
@@ -544,6 +554,15 @@ TEST(ThrownThings, PlayThroughTheirClips) {
       {"wave",
        [](Stage& s, Vec2 at, float t) { s.Thing<BossWaveArt>(at, AddBossWaveStates, "Fly", t); },
        BossWaveArt::kFlyLength, 3.6f, 1.0f, false},
+      {"shark_swim",
+       [](Stage& s, Vec2 at, float t) { s.Thing<SharkArt>(at, AddSharkStates, "Swim", t); },
+       SharkArt::kSwimLength, 3.4f, 0, false},
+      {"shark_cut",
+       [](Stage& s, Vec2 at, float t) { s.Thing<SharkArt>(at, AddSharkStates, "Cut", t); },
+       SharkArt::kCutLength, 4.2f, 0, false},
+      {"shark_dive",
+       [](Stage& s, Vec2 at, float t) { s.Thing<SharkArt>(at, AddSharkStates, "Dive", t); },
+       SharkArt::kDiveLength, 3.6f, 0, false},
   };
   for (const Row& row : rows) {
     const float halfHeight = 6 * row.cell * 9 / 32;

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/scenes/enemy_templates.h"
 #include "game/waves/spawner.h"
 #include "game/waves/wave_info.h"
 #include "tests/support/bot_run.h"
@@ -29,18 +30,21 @@ struct LongRun {
   int fighter;
   int seed;
   bool randomMode;
+  // The first run's start level (0: the scene's own); later runs start where the scene does.
+  int startLevel = 0;
 };
 
 std::string Name(const ::testing::TestParamInfo<LongRun>& info) {
   return "Fighter" + std::to_string(info.param.fighter) + "Seed" + std::to_string(info.param.seed) +
-         (info.param.randomMode ? "Random" : "Normal");
+         (info.param.randomMode ? "Random" : "Normal") +
+         (info.param.startLevel > 0 ? "Level" + std::to_string(info.param.startLevel) : "");
 }
 
 class LongRunInvariants : public ::testing::TestWithParam<LongRun> {};
 
 TEST_P(LongRunInvariants, TenMinutesStaySound) {
   const LongRun c = GetParam();
-  test::BotRun run(static_cast<uint64_t>(c.seed), {}, c.randomMode, 0, c.fighter);
+  test::BotRun run(static_cast<uint64_t>(c.seed), {}, c.randomMode, c.startLevel, c.fighter);
   run.SkipDrawing();
   run.Play(kRunSeconds);
   const test::RunInvariantReport report = test::RunInvariants([&](int level) {
@@ -51,13 +55,18 @@ TEST_P(LongRunInvariants, TenMinutesStaySound) {
   // The run really played: levels, deaths and reloads all happened.
   EXPECT_GT(run.Count("level_started"), 10);
   EXPECT_GE(report.sceneLoads, 1);
+  if (c.startLevel >= kFirstSharkLevel) {
+    EXPECT_GT(report.sharksReleased, 0) << "a run in the shark levels meets sharks";
+  }
 }
 
 // In the suite: the runs that once broke (a death in a slow motion, a death at a boss level's
-// start, a boss level ended by a dart's count) and one of the random mode.
+// start, a boss level ended by a dart's count), one of the random mode and one that starts among
+// the sharks.
 INSTANTIATE_TEST_SUITE_P(Suite, LongRunInvariants,
                          ::testing::Values(LongRun{0, 1, false}, LongRun{4, 2, false},
-                                           LongRun{0, 4, false}, LongRun{4, 1, true}),
+                                           LongRun{0, 4, false}, LongRun{4, 1, true},
+                                           LongRun{2, 1, false, kFirstSharkLevel}),
                          Name);
 
 ::testing::internal::ParamGenerator<LongRun> Sweep() {

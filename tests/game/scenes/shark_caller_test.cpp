@@ -3,7 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/render/font_library.h"
+#include "engine/render/surface_render_backend.h"
+#include "engine/view/render_system.h"
+#include "game/art/shark_art.h"
 
 #include "game/enemies/shark.h"
 #include "game/enemies/shark_caller_enemy.h"
@@ -215,6 +223,55 @@ TEST_F(SharkStreet, NothingLeavesASharkSwimming) {
         EXPECT_EQ(Count("\"shark_released\""), released) << "a call cut short lets none go";
       }
     }
+  }
+}
+
+// The call and the shark mid-swim in the real street, at a desktop window's size and at a phone's
+// (saved for a look): the shark takes a fair patch of the screen at both.
+TEST_F(SharkStreet, TheCallAndTheSwimReadOnADesktopAndOnAPhone) {
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{1280, 720}, Size{780, 360}}) {
+    const std::string tag = std::to_string(size.w) + "x" + std::to_string(size.h);
+    SCOPED_TRACE(tag);
+    std::string error;
+    auto backend = SurfaceRenderBackend::Create(
+        size.w, size.h, FontLibrary::Create(FontSearchPaths::FromEnvironment(), &error), &error);
+    ASSERT_TRUE(backend) << error;
+    world.rt().input().SetScreenSize(size.w, size.h);
+    Play(0);
+    Health::Instance->canGetHit = false;
+    Health::Instance->invisibleTime = 100;
+    Ref<SharkCallerEnemy> caller = Caller(4.6f);
+    auto shoot = [&](const std::string& name) {
+      world.rt().System<RenderSystem>().SetBackend(backend.get());
+      world.Step(1);
+      world.rt().System<RenderSystem>().SetBackend(world.render.get());
+      const auto dir = std::filesystem::temp_directory_path() / "dashblade-art";
+      std::filesystem::create_directories(dir);
+      EXPECT_TRUE(backend->SaveScreenshot((dir / (name + "-" + tag + ".png")).string(), &error));
+      SDL_Surface* pixels = backend->Surface();
+      return std::vector<Uint8>(static_cast<const Uint8*>(pixels->pixels),
+                                static_cast<const Uint8*>(pixels->pixels) + pixels->pitch * size.h);
+    };
+    ASSERT_TRUE(StepUntil([&] { return caller->isCalling; }, 2));
+    world.Seconds(0.6f);  // the seal, just before the shark leaves
+    shoot("shark-call");
+    Shark* shark = Released();
+    ASSERT_NE(shark, nullptr);
+    world.Seconds(0.35f);
+    // The same moment with and without the shark: the street stands still in between.
+    Time::SetTimeScale(0);
+    const std::vector<Uint8> with = shoot("shark-swim");
+    shark->GetComponent<art::SharkArt>()->set_enabled(false);
+    const std::vector<Uint8> without = shoot("shark-hidden");
+    Time::SetTimeScale(1);
+    int changed = 0;
+    for (std::size_t i = 0; i + 3 < with.size(); i += 4) {
+      changed += std::memcmp(&with[i], &without[i], 4) != 0;
+    }
+    EXPECT_GT(changed, size.w * size.h / 100) << "the shark covers at least a hundredth of it";
   }
 }
 
