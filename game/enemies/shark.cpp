@@ -26,26 +26,27 @@ const MessageTable& Shark::Messages() {
   return table;
 }
 
+const char* Shark::Barred() {
+  if (RunIsOver()) return "run_over";
+  if (AttackScript::Instance && AttackScript::Instance->isFightingWithBoss) return "boss";
+  return nullptr;
+}
+
 void Shark::Update() {
   if (gone_) return;
-  // A boss duel and a fallen fighter leave nothing in the water that could still bite.
-  if (RunIsOver()) return Dive("run_over");
-  if (AttackScript::Instance && AttackScript::Instance->isFightingWithBoss) return Dive("boss");
+  if (const char* why = Barred()) return Dive(why);
   if (biting_ && (biteIn_ -= Time::deltaTime()) <= 0) Bite();
   if (!isMoving) return;
   transform().Translate({-moveSpeed * Time::deltaTime(), 0, 0});
   // Held between the wrap-around points; the one it swims toward is where it goes under.
+  if (!BoxPointLeft::instance || !BoxPointRight::instance) return;
+  const float left = BoxPointLeft::instance->transform().position().x;
+  const float right = BoxPointRight::instance->transform().position().x;
+  const Vec3 at = transform().position();
+  const float held = std::clamp(at.x, left, right);
+  if (held != at.x) transform().SetPosition({held, at.y, at.z});
   const bool swimsRight = transform().right().x < 0;
-  Vec3 at = transform().position();
-  const float left = BoxPointLeft::instance ? BoxPointLeft::instance->transform().position().x
-                                            : at.x;
-  const float right = BoxPointRight::instance ? BoxPointRight::instance->transform().position().x
-                                              : at.x;
-  if (BoxPointLeft::instance && BoxPointRight::instance) {
-    const float held = std::clamp(at.x, left, right);
-    if (held != at.x) transform().SetPosition({held, at.y, at.z});
-    if (swimsRight ? held >= right : held <= left) Dive("street");
-  }
+  if (swimsRight ? held >= right : held <= left) Dive("street");
 }
 
 void Shark::OnTriggerEnter2D(Collider2D& other) {

@@ -31,6 +31,8 @@ class Shark : public ItemScript {
   void Dive(const char* why);
   // Cut or dived: harmless from then on.
   bool IsGone() const { return gone_; }
+  // Why no shark may swim now ("run_over": the fighter fell; "boss": a duel is on), or null.
+  static const char* Barred();
 
   DASH_MESSAGES()
 

@@ -3,8 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "game/fighter/attack_script.h"
-#include "game/flow/run_over.h"
+#include "game/enemies/shark.h"
 #include "game/services/event_trace.h"
 #include "game/sound/sound_manager.h"
 
@@ -33,10 +32,7 @@ void SharkCallerEnemy::Update() {
   Enemy::Update();
 }
 
-bool SharkCallerEnemy::MayCall() const {
-  if (RunIsOver()) return false;
-  return !(AttackScript::Instance && AttackScript::Instance->isFightingWithBoss);
-}
+bool SharkCallerEnemy::MayCall() const { return !Shark::Barred(); }
 
 bool SharkCallerEnemy::SeesFighterFromAfar() {
   const float reach = attackLength;
