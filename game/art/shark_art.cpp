@@ -27,7 +27,7 @@ constexpr Color kMouth = Color::Hex(0x3A0E18);
 constexpr float kBodyY = 0.55f;
 constexpr float kWaterTop = 0.45f;
 
-enum Look { kSwim = 0, kCut = 1, kDive = 2 };
+enum Look { kSwim = 0, kCut = 1, kDive = 2, kRise = 3 };
 
 std::shared_ptr<PoseMeshCache> SharedCache() {
   static auto cache = std::make_shared<PoseMeshCache>();
@@ -163,6 +163,27 @@ Mesh SwimMesh(float u) {
   return w.Build();
 }
 
+// Out of a wave its caller raised: the swell heaves up and the shark breaks out of it, spray
+// flying, into its swim.
+Mesh RiseMesh(int frame, float u) {
+  MeshBuilder w;
+  w.SetDetailScale(110);
+  const float up = 1 - (1 - u) * (1 - u);
+  w.Push();
+  w.Translate(0, kBodyY - 0.3f * (1 - up));
+  DrawShark(w, u * 0.5f, up, 0, 0.15f + 0.85f * up);
+  w.Pop();
+  DrawSwell(w, u, -1.25f, 1.6f, 0.35f * std::sin(std::numbers::pi_v<float> * u), 0.92f);
+  for (int i = 0; i < 10; ++i) {
+    const float n = EffectPainter::Noise(i, 53 + frame % 2);
+    const float x = -1.0f + 2.2f * static_cast<float>(i) / 9;
+    const float h = (0.3f + 0.7f * n) * std::sin(std::numbers::pi_v<float> * u);
+    ShapeKit::Ball(w, {x, kWaterTop + 0.1f + 0.9f * h}, 0.05f + 0.05f * n * (1 - u),
+                   kFoam.WithAlpha(1 - 0.7f * u), kWater, 0.02f);
+  }
+  return w.Build();
+}
+
 // Split at the gills: the two halves spin apart above the swell and fade in a burst of spray.
 Mesh CutMesh(int frame, float u) {
   MeshBuilder w;
@@ -221,11 +242,21 @@ int SharkArt::LookFor(std::string_view state) const {
   if (state == "Swim") return kSwim;
   if (state == "Cut") return kCut;
   if (state == "Dive") return kDive;
+  if (state == "Rise") return kRise;
   return -1;
 }
 
 float SharkArt::DefaultLength(int look) const {
-  return look == kCut ? kCutLength : look == kDive ? kDiveLength : kSwimLength;
+  switch (look) {
+    case kCut:
+      return kCutLength;
+    case kDive:
+      return kDiveLength;
+    case kRise:
+      return kRiseLength;
+    default:
+      return kSwimLength;
+  }
 }
 
 bool SharkArt::DefaultLoops(int look) const { return look == kSwim; }
@@ -240,16 +271,18 @@ void SharkArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
     const float u = m.sampledU();
     if (m.look == kCut) return CutMesh(m.frame, u);
     if (m.look == kDive) return DiveMesh(u);
+    if (m.look == kRise) return RiseMesh(m.frame, u);
     return SwimMesh(u);
   });
   DrawLocal(ctx, mesh);
 }
 
 void AddSharkStates(AnimatorController& c) {
+  c.State("Rise", SharkArt::kRiseLength).Next("Swim");
   c.State("Swim", SharkArt::kSwimLength).Loop();
   c.State("Cut", SharkArt::kCutLength);
   c.State("Dive", SharkArt::kDiveLength);
-  if (c.defaultState.empty()) c.Default("Swim");
+  if (c.defaultState.empty()) c.Default("Rise");
 }
 
 }  // namespace dash::game::art

@@ -7,10 +7,12 @@ namespace dash::game::art {
 
 // The shark an enemy lets go: a slate-blue back and a tall dorsal fin cutting through a low swell,
 // nose along -x, foam at the nose and a wake behind. Its origin is the street line; the water
-// reaches half way up its body. About 2.2 units long and 1.4 tall. States "Swim" (loop), "Cut"
-// (split in two in a burst of spray, sinking) and "Dive" (nose down under the swell).
+// reaches half way up its body. About 2.2 units long and 1.4 tall. States "Rise" (out of a
+// heaving swell, then "Swim"), "Swim" (loop), "Cut" (split in two in a burst of spray) and "Dive"
+// (under the swell).
 class SharkArt : public TechniqueArt {
  public:
+  static constexpr float kRiseLength = 0.3f;
   static constexpr float kSwimLength = 0.5f;
   static constexpr float kCutLength = 0.45f;
   static constexpr float kDiveLength = 0.4f;
@@ -26,7 +28,8 @@ class SharkArt : public TechniqueArt {
   void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 
-// "Swim" (loop, the default), "Cut" and "Dive". No events: the game adds the removal at their end.
+// "Rise" (the default, then "Swim"), "Swim" (loop), "Cut" and "Dive". No events: the game adds the
+// removal at their end.
 void AddSharkStates(AnimatorController& controller);
 
 }  // namespace dash::game::art

@@ -406,6 +406,7 @@ const StateCase kThingStates[] = {
     {AddGateStates, "Fall", GateArt::kFallLength, true},
     {AddGateStates, "GateDissappear", 0.5f, false},
     {AddBossWaveStates, "Fly", BossWaveArt::kFlyLength, true},
+    {AddSharkStates, "Rise", SharkArt::kRiseLength, false},
     {AddSharkStates, "Swim", SharkArt::kSwimLength, true},
     {AddSharkStates, "Cut", SharkArt::kCutLength, false},
     {AddSharkStates, "Dive", SharkArt::kDiveLength, false},
@@ -443,6 +444,7 @@ TEST(ThrownThings, EachKindKnowsItsStatesOnly) {
   EXPECT_EQ(BossWaveArt().LookFor("Explosion"), -1);
   EXPECT_EQ(SharkArt().LookFor("Cut"), 1);
   EXPECT_EQ(SharkArt().LookFor("Dive"), 2);
+  EXPECT_EQ(SharkArt().LookFor("Rise"), 3);
   EXPECT_EQ(SharkArt().LookFor("Fly"), -1);
 }
 
@@ -476,6 +478,7 @@ const DrawCase kDraws[] = {
     {"gate_fall", Make<GateArt>(AddGateStates, "Fall", 0.1f), 2.6f, 3.9f, 3.2f, 5.0f},
     {"gate_crumble", Make<GateArt>(AddGateStates, "GateDissappear", 0.3f), 2.0f, 5.0f, 1.0f, 5.0f},
     {"wave", Make<BossWaveArt>(AddBossWaveStates, "Fly", 0.1f), 2.6f, 3.5f, 1.4f, 2.2f},
+    {"shark_rise", Make<SharkArt>(AddSharkStates, "Rise", 0.15f), 2.6f, 3.2f, 1.3f, 2.4f},
     {"shark_swim", Make<SharkArt>(AddSharkStates, "Swim", 0.1f), 2.6f, 3.2f, 1.3f, 1.8f},
     {"shark_cut", Make<SharkArt>(AddSharkStates, "Cut", 0.15f), 2.6f, 4.4f, 1.3f, 3.0f},
     {"shark_dive", Make<SharkArt>(AddSharkStates, "Dive", 0.2f), 2.6f, 3.6f, 0.8f, 1.8f},
@@ -554,6 +557,9 @@ TEST(ThrownThings, PlayThroughTheirClips) {
       {"wave",
        [](Stage& s, Vec2 at, float t) { s.Thing<BossWaveArt>(at, AddBossWaveStates, "Fly", t); },
        BossWaveArt::kFlyLength, 3.6f, 1.0f, false},
+      {"shark_rise",
+       [](Stage& s, Vec2 at, float t) { s.Thing<SharkArt>(at, AddSharkStates, "Rise", t); },
+       SharkArt::kRiseLength, 3.4f, 0, false},
       {"shark_swim",
        [](Stage& s, Vec2 at, float t) { s.Thing<SharkArt>(at, AddSharkStates, "Swim", t); },
        SharkArt::kSwimLength, 3.4f, 0, false},

@@ -69,7 +69,8 @@ TEST_F(SharkStreet, TheCallerLetsASharkGoTowardTheFighterFromEachSide) {
     EXPECT_GT((releasedAt - FighterX()) * side, 0) << "and between him and the fighter";
     world.Seconds(0.3f);
     ASSERT_EQ(SwimmingShark(), shark);
-    EXPECT_NEAR((releasedAt - X(*shark)) * side, 3.2f * 0.3f, 0.1f) << "it swims at the fighter";
+    EXPECT_NEAR((releasedAt - X(*shark)) * side, shark->moveSpeed * 0.3f, 0.1f)
+        << "it swims at the fighter";
     ASSERT_TRUE(StepUntil([&] { return !caller->isCalling; }, 2));
     world.Seconds(0.5f);
     EXPECT_GT((calledAt - X(*caller)) * side, 0.3f) << "then the caller walks in";
