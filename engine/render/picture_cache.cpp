@@ -9,9 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/sdl_surface_ptr.h"
-#include "engine/render/triangle_runs.h"
-
 namespace dash {
 
 std::size_t PictureCache::KeyHash::operator()(const Key& key) const {
@@ -40,6 +37,7 @@ PictureCache::Picture* PictureCache::Find(const Mesh& mesh, const Affine2D& toPi
     it->second.lastUsed = frame_;
     return &it->second.picture;
   }
+  if (waiting_.contains(key)) return nullptr;
   // A mesh that says it lasts joins at once; others once they are seen again (twice in one frame
   // is one drawing of several copies, a row of tiles, worth it too).
   if (!mesh.Lasting()) {
@@ -47,15 +45,54 @@ PictureCache::Picture* PictureCache::Find(const Mesh& mesh, const Affine2D& toPi
     if (first) return nullptr;
     sightings_.erase(seen);
   }
+  const Affine2D linear(key.a, key.b, key.c, key.d, 0, 0);
+  if (worker_) {
+    waiting_.emplace(key, nextTicket_);
+    worker_->Submit(nextTicket_++, mesh, linear);
+    return nullptr;
+  }
+  PictureRaster raster;
+  Picture picture;
+  if (!PictureRaster::Rasterise(mesh, linear, software_, kMaxSide, raster) ||
+      !Finish(std::move(raster), picture)) {
+    return nullptr;
+  }
+  return &Keep(key, picture);
+}
+
+PictureCache::Picture& PictureCache::Keep(const Key& key, const Picture& picture) {
   Entry entry;
-  if (!Build(mesh, Affine2D(key.a, key.b, key.c, key.d, 0, 0), entry.picture)) return nullptr;
+  entry.picture = picture;
   entry.lastUsed = frame_;
-  entry.bytes = entry.picture.runs ? entry.picture.runs->Bytes()
-                                   : static_cast<std::size_t>(entry.picture.width) *
-                                         entry.picture.height * 4;
+  entry.bytes = picture.runs ? picture.runs->Bytes()
+                             : static_cast<std::size_t>(picture.width) * picture.height * 4;
   MakeRoomFor(entry.bytes);
   bytes_ += entry.bytes;
-  return &(pictures_[key] = entry).picture;
+  return (pictures_[key] = entry).picture;
+}
+
+void PictureCache::RasteriseInBackground() {
+  if (renderer_ && !worker_) worker_ = std::make_unique<PictureWorker>(software_, kMaxSide);
+}
+
+void PictureCache::AwaitBackground() {
+  if (!worker_) return;
+  worker_->AwaitAll();
+  TakeInFinished();
+}
+
+void PictureCache::TakeInFinished() {
+  if (!worker_) return;
+  for (PictureWorker::Done& done : worker_->TakeFinished()) {
+    // A ticket no longer waited for was asked before a Clear.
+    auto it = std::find_if(waiting_.begin(), waiting_.end(),
+                           [&](const auto& w) { return w.second == done.ticket; });
+    if (it == waiting_.end()) continue;
+    const Key key = it->first;
+    waiting_.erase(it);
+    Picture picture;
+    if (done.made && Finish(std::move(done.raster), picture)) Keep(key, picture);
+  }
 }
 
 bool PictureCache::PixelBounds(const Mesh& mesh, const Affine2D& toPixels, MeshBounds& out) {
@@ -77,65 +114,18 @@ bool PictureCache::PixelBounds(const Mesh& mesh, const Affine2D& toPixels, MeshB
          std::isfinite(out.max_y);
 }
 
-bool PictureCache::Build(const Mesh& mesh, const Affine2D& linear, Picture& out) const {
-  MeshBounds box;
-  if (!PixelBounds(mesh, linear, box)) return false;
-  const int left = static_cast<int>(std::floor(box.min_x));
-  const int top = static_cast<int>(std::floor(box.min_y));
-  const int width = static_cast<int>(std::ceil(box.max_x)) - left;
-  const int height = static_cast<int>(std::ceil(box.max_y)) - top;
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
-
-  // The same software rasteriser that draws triangles on screen, into a clear surface: what it
-  // leaves is the mesh's colour times its coverage, and the coverage.
-  SdlSurfacePtr surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface) return false;
-  SDL_Renderer* raster = SDL_CreateSoftwareRenderer(surface.get());
-  if (!raster) return false;
-  SDL_SetRenderDrawBlendMode(raster, SDL_BLENDMODE_BLEND);
-  const std::vector<MeshVertex>& vertices = mesh.Vertices();
-  std::vector<float> xy(vertices.size() * 2);
-  std::vector<SDL_Color> colors(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Point p = linear.Apply({vertices[i].x, vertices[i].y});
-    xy[2 * i] = p.x - static_cast<float>(left);
-    xy[2 * i + 1] = p.y - static_cast<float>(top);
-    const Color& c = vertices[i].color;
-    colors[i] = {c.R8(), c.G8(), c.B8(), c.A8()};
-  }
-  RenderTriangles(raster, xy, colors, mesh.Indices());
-  SDL_RenderFlush(raster);
-  SDL_DestroyRenderer(raster);
-
-  // Blending the texture later multiplies its colour by its alpha again, so divide it out here.
-  bool opaque = true;
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < width; ++x) {
-      const Uint32 p = row[x];
-      const Uint32 a = p >> 24;
-      if (a == 255) continue;
-      opaque = false;
-      if (a == 0) {
-        row[x] = 0;
-        continue;
-      }
-      auto unmultiply = [a](Uint32 channel) { return std::min<Uint32>(255, (channel * 255 + a / 2) / a); };
-      row[x] = (a << 24) | (unmultiply((p >> 16) & 0xFF) << 16) |
-               (unmultiply((p >> 8) & 0xFF) << 8) | unmultiply(p & 0xFF);
-    }
-  }
-  out = {nullptr, nullptr, left, top, width, height, opaque};
-  if (software_) {
-    out.runs = std::make_shared<const PictureRuns>(*surface);
-    return true;
-  }
+bool PictureCache::Finish(PictureRaster raster, Picture& out) const {
+  out = {std::move(raster.runs), nullptr, raster.left,   raster.top,
+         raster.width,           raster.height, raster.opaque};
+  if (out.runs) return true;
+  if (!raster.pixels) return false;
+  const SDL_Surface& pixels = *raster.pixels;
   out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  width, height);
+                                  out.width, out.height);
   if (!out.texture) return false;
-  if (SDL_UpdateTexture(out.texture, nullptr, surface->pixels, surface->pitch) != 0) {
+  if (SDL_UpdateTexture(out.texture, nullptr, pixels.pixels, pixels.pitch) != 0) {
     SDL_DestroyTexture(out.texture);
+    out.texture = nullptr;
     return false;
   }
   SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
@@ -175,6 +165,7 @@ void PictureCache::MakeRoomFor(std::size_t bytes) {
 
 void PictureCache::NextFrame() {
   ++frame_;
+  TakeInFinished();
   // Once a second is often enough to sweep.
   if (frame_ % 60 != 0) return;
   std::erase_if(sightings_, [this](const auto& s) { return frame_ - s.second > kRecallFrames; });
@@ -192,6 +183,7 @@ void PictureCache::Clear() {
   for (auto& [key, entry] : pictures_) Release(entry);
   pictures_.clear();
   sightings_.clear();
+  waiting_.clear();
 }
 
 }  // namespace dash

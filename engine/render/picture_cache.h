@@ -8,6 +8,7 @@
 #include "engine/render/affine_2d.h"
 #include "engine/render/mesh.h"
 #include "engine/render/picture_runs.h"
+#include "engine/render/picture_worker.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,7 +22,8 @@ namespace dash {
 // pose) joins at once, any other on its second sighting within a short while, so meshes built
 // afresh every frame or drawn at a changing size never cost a picture. A picture draws the pixels
 // its triangles would, to a level of rounding, its edges within half a pixel. Pictures unused for
-// a while go, and the oldest go first beyond a memory budget.
+// a while go, and the oldest go first beyond a memory budget. A window's cache may rasterise on a
+// worker thread instead (see RasteriseInBackground).
 class PictureCache {
  public:
   static constexpr int kMinTriangles = 12;         // fewer: drawing the triangles is as cheap
@@ -57,7 +59,15 @@ class PictureCache {
   // The box around a mesh's bounds under `toPixels`; false when it is not finite.
   static bool PixelBounds(const Mesh& mesh, const Affine2D& toPixels, MeshBounds& out);
 
-  // Counts frames and lets go of what has not been drawn for a while.
+  // From now on pictures are rasterised on a worker thread, and a mesh's triangles are drawn
+  // until its picture has come back: no frame waits for a picture, and which frame first copies
+  // one depends on the worker's speed. For a window, whose first frame should come at once;
+  // screenshots and tests keep building in the frame, so the same frames draw the same pixels.
+  void RasteriseInBackground();
+  // Waits for the worker to finish every picture asked of it so far and takes them in.
+  void AwaitBackground();
+  // Counts frames, takes in the pictures the worker has finished (making their textures) and
+  // lets go of what has not been drawn for a while.
   void NextFrame();
   void Clear();
 
@@ -80,8 +90,10 @@ class PictureCache {
     std::size_t bytes = 0;
   };
 
-  // Rasterises `mesh` under `linear` (no translation).
-  bool Build(const Mesh& mesh, const Affine2D& linear, Picture& out) const;
+  // Makes the picture of a raster: a texture for renderers other than the software one.
+  bool Finish(PictureRaster raster, Picture& out) const;
+  Picture& Keep(const Key& key, const Picture& picture);
+  void TakeInFinished();
   void Release(Entry& entry);
   // Lets the least recently drawn go until `bytes` more fit in the budget.
   void MakeRoomFor(std::size_t bytes);
@@ -92,6 +104,9 @@ class PictureCache {
   std::size_t bytes_ = 0;
   std::unordered_map<Key, Entry, KeyHash> pictures_;
   std::unordered_map<Key, std::uint64_t, KeyHash> sightings_;  // frame first seen
+  std::unique_ptr<PictureWorker> worker_;
+  std::unordered_map<Key, std::uint64_t, KeyHash> waiting_;  // at the worker, by ticket
+  std::uint64_t nextTicket_ = 1;
 };
 
 }  // namespace dash

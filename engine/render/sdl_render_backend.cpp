@@ -177,6 +177,23 @@ const TextTexture* SdlRenderBackend::LineTexture(std::string_view line, int pixe
   return textCache_.Insert(line, pixel_size, weight, entry);
 }
 
+bool SdlRenderBackend::LineMissesArea(TTF_Font* font, std::string_view line, float x, int top,
+                                      TextAlign align) {
+  const SDL_Rect area = clipOn_ ? clip_ : SDL_Rect{0, 0, view_.w, view_.h};
+  if (top >= area.y + area.h || top + TTF_FontHeight(font) <= area.y) return true;
+  if (x >= static_cast<float>(area.x) && x <= static_cast<float>(area.x + area.w)) return false;
+  // Anchored beside the area: whether it reaches in depends on its width, which needs no picture.
+  scratchLine_.assign(line);
+  int width = 0;
+  int height = 0;
+  if (TTF_SizeUTF8(font, scratchLine_.c_str(), &width, &height) != 0) return false;
+  float left = x;
+  if (align == TextAlign::Center) left -= static_cast<float>(width) / 2;
+  if (align == TextAlign::Right) left -= static_cast<float>(width);
+  const int from = static_cast<int>(std::lround(left));
+  return from >= area.x + area.w || from + width <= area.x;
+}
+
 void SdlRenderBackend::DoDrawText(std::string_view utf8, float x, float y, float pixel_size,
                                   Color color, TextAlign align, VerticalAlign vertical,
                                   FontWeight weight) {
@@ -198,15 +215,15 @@ void SdlRenderBackend::DoDrawText(std::string_view utf8, float x, float y, float
   bool drew = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
+    const int lineTop = static_cast<int>(std::lround(top)) + static_cast<int>(i) * line_skip;
+    if (LineMissesArea(font, lines[i], x, lineTop, align)) continue;
     const TextTexture* line = LineTexture(lines[i], size, weight);
     if (!line) continue;
     float left = x;
     if (align == TextAlign::Center) left -= static_cast<float>(line->width) / 2;
     if (align == TextAlign::Right) left -= static_cast<float>(line->width);
     // Whole pixels keep glyphs crisp.
-    const SDL_Rect target{static_cast<int>(std::lround(left)),
-                          static_cast<int>(std::lround(top)) + static_cast<int>(i) * line_skip,
-                          line->width, line->height};
+    const SDL_Rect target{static_cast<int>(std::lround(left)), lineTop, line->width, line->height};
     SDL_SetTextureColorMod(line->texture, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(line->texture, color.A8());
     SDL_RenderCopy(renderer_, line->texture, nullptr, &target);

@@ -49,6 +49,9 @@ class SdlRenderBackend : public RenderBackend {
   void SetFonts(std::shared_ptr<FontLibrary> fonts);
   TextTextureCache& TextCache() { return textCache_; }
   const PictureCache& Pictures() const { return pictures_; }
+  // See PictureCache::RasteriseInBackground.
+  void RasterisePicturesInBackground() { pictures_.RasteriseInBackground(); }
+  void AwaitBackgroundPictures() { pictures_.AwaitBackground(); }
 
  protected:
   // The surface a software renderer draws into (null for other renderers): pictures kept as
@@ -73,6 +76,9 @@ class SdlRenderBackend : public RenderBackend {
   void ApplyClip();
   bool CanDraw() const;
   const TextTexture* LineTexture(std::string_view line, int pixel_size, FontWeight weight);
+  // A line of text wholly outside the drawable area (a panel waiting off screen): drawing it
+  // would make its texture for nothing.
+  bool LineMissesArea(TTF_Font* font, std::string_view line, float x, int top, TextAlign align);
   SdlSurfacePtr ReadOutput(std::string* error);
 
   SDL_Renderer* renderer_;

@@ -137,7 +137,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options,
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
     : window_(window),
       renderer_(renderer),
-      backend_(std::make_unique<SdlRenderBackend>(renderer, std::move(fonts), true)) {}
+      backend_(std::make_unique<SdlRenderBackend>(renderer, std::move(fonts), true)) {
+  // The first frame (and any after a new street) comes at once, its large pictures a few frames
+  // later.
+  backend_->RasterisePicturesInBackground();
+}
 
 void Window::RememberWindowedPlacement() {
   const Uint32 flags = SDL_GetWindowFlags(window_);

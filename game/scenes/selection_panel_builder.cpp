@@ -156,6 +156,22 @@ Sprite PortraitOf(const FighterDescription& fighter) {
   return portrait;
 }
 
+// Paints the portraits when the panel is first shown, before the frame that shows it: painting
+// every figure costs more than building the rest of the menu, and the menu's first frame should
+// not wait for a panel it does not show.
+class PortraitsOnFirstShow : public Behaviour {
+ public:
+  CharacterSelection* selection = nullptr;
+  void OnEnable() override {
+    if (!selection) return;
+    for (const FighterDescription& fighter : FighterCatalogue()) {
+      if (fighter.variant != 0) continue;  // one icon per fighter
+      selection->characterSprites.at(static_cast<size_t>(fighter.id)) = PortraitOf(fighter);
+    }
+    selection = nullptr;
+  }
+};
+
 void ClosePanel(GameObject& panel) {
   if (MenuScreenScript::Instance) {
     MenuScreenScript::Instance->CloseSelectCharPanel();
@@ -224,7 +240,6 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
     if (fighter.variant != 0) continue;  // one icon per fighter
     const auto at = static_cast<size_t>(fighter.id);
     selection.character[at] = &BuildIcon(rt, grid.transform(), fighter, confirm);
-    selection.characterSprites[at] = PortraitOf(fighter);
     selection.characterNames[at] = fighter.name;
   }
 
@@ -236,6 +251,8 @@ GameObject& BuildCharacterSelectionPanel(Runtime& rt, Transform& parent) {
   confirm.transform().SetAsLastSibling();
 
   panel.SetActive(false);
+  // Added to the hidden panel, so it wakes when the panel is first shown.
+  panel.AddComponent<PortraitsOnFirstShow>().selection = &selection;
   return panel;
 }
 

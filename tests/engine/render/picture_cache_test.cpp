@@ -138,5 +138,43 @@ TEST(PictureCacheChangeTest, AChangedMeshIsNeverDrawnFromItsOldPicture) {
   EXPECT_EQ(PixelAt(cached->Surface(), 80, 60).r, 0xE0);
 }
 
+// A window's cache rasterises on a worker: the frame that asks draws the triangles, and a frame
+// after the picture has come back copies it.
+TEST(PictureCacheBackgroundTest, TrianglesUntilThePictureIsBackThenThePicture) {
+  std::string error;
+  auto cached = SurfaceRenderBackend::Create(kWidth, kHeight, nullptr, &error);
+  ASSERT_NE(cached, nullptr) << error;
+  cached->RasterisePicturesInBackground();
+  auto triangles = SurfaceRenderBackend::Create(kWidth, kHeight, nullptr, &error);
+  ASSERT_NE(triangles, nullptr) << error;
+  Mesh mesh = Figure();
+  mesh.SetLasting(true);  // worth a picture from its first drawing on
+  const Affine2D at = Affine2D::Translation(80, 60);
+  auto frame = [&](SurfaceRenderBackend& backend) {
+    backend.BeginFrame(Color::Black());
+    backend.DrawMesh(mesh, at);
+    backend.EndFrame();
+  };
+  frame(*triangles);
+  frame(*cached);
+  EXPECT_EQ(cached->Stats().pictures, 0);
+  EXPECT_EQ(cached->Stats().meshes, 1);
+  EXPECT_EQ(PixelAt(cached->Surface(), 80, 60), PixelAt(triangles->Surface(), 80, 60));
+
+  cached->AwaitBackgroundPictures();
+  frame(*cached);
+  EXPECT_EQ(cached->Stats().pictures, 1);
+  EXPECT_EQ(cached->Pictures().Size(), 1u);
+  int worst = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgba p = PixelAt(triangles->Surface(), x, y);
+      const Rgba q = PixelAt(cached->Surface(), x, y);
+      worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+  }
+  EXPECT_LE(worst, 2);
+}
+
 }  // namespace
 }  // namespace dash

@@ -158,6 +158,39 @@ TEST_F(TextTest, CacheReusesTexturesAndStaysBounded) {
   EXPECT_EQ(backend_->TextCache().Size(), 3u);
 }
 
+// A line wholly off the surface (a panel waiting beside the screen) makes no texture; one
+// anchored off it that still reaches in is drawn.
+TEST_F(TextTest, OnlyLinesThatReachTheSurfaceAreRendered) {
+  struct Case {
+    const char* name;
+    float x, y;
+    TextAlign align;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"right of it", 400, 60, TextAlign::Center, false},
+      {"left of it", -10, 60, TextAlign::Right, false},
+      {"below it", 100, 200, TextAlign::Left, false},
+      {"above it", 100, -40, TextAlign::Left, false},
+      {"anchored right, reaching in", 330, 60, TextAlign::Right, true},
+      {"anchored left, reaching in", -20, 60, TextAlign::Left, true},
+      {"centred on the edge", 0, 60, TextAlign::Center, true},
+      {"partly above", 100, -10, TextAlign::Left, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    auto backend = SurfaceRenderBackend::Create(320, 180, fonts_, &error);
+    ASSERT_NE(backend, nullptr) << error;
+    backend->SetLetterboxAspect(0);
+    backend->BeginFrame(Color::Black());
+    backend->DrawText("Hello there", c.x, c.y, 24, Color::White(), c.align);
+    backend->EndFrame();
+    EXPECT_EQ(backend->TextCache().Size(), c.seen ? 1u : 0u);
+    EXPECT_EQ(FindLit(backend->Surface()).count > 0, c.seen);
+  }
+}
+
 TEST_F(TextTest, OddSizesAndMissingFontsDoNotBreakDrawing) {
   backend_->BeginFrame(Color::Black());
   backend_->DrawText("big", 0, 0, 100000, Color::White());
