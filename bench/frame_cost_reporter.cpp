@@ -42,8 +42,6 @@ void FrameCostReporter::Finalize() {
   ConsoleReporter::Finalize();
   PrintPairs("runtime frame against raw Box2D", "BM_RuntimeFrame", "BM_RuntimeFrameRaw", "raw us");
   PrintPairs("drawn frame against one copy", "BM_DrawnFrame", "BM_FullScreenCopy", "copy us");
-  PrintPairs("start to first frame against empty SDL", "BM_GameToFirstFrame",
-             "BM_EmptyWindowToFirstFrame", "empty us");
 
   constexpr double kBudgetUs = 1e6 / 60.0;
   if (usPerFrame_.empty()) return;

@@ -9,9 +9,7 @@ namespace dash::bench {
 
 // Prints Google Benchmark's usual table, then three summaries: each runtime benchmark beside its
 // raw Box2D counterpart ("BM_RuntimeFrame/N" against "BM_RuntimeFrameRaw/N"), each drawn frame beside one full-screen
-// texture copy in the same renderer ("BM_DrawnFrame/N" against "BM_FullScreenCopy/N"), the game's
-// start to its first frame beside an empty SDL program's ("BM_GameToFirstFrame" against
-// "BM_EmptyWindowToFirstFrame"), and the
+// texture copy in the same renderer ("BM_DrawnFrame/N" against "BM_FullScreenCopy/N"), and the
 // share of the 60 Hz frame budget of every benchmark that says what one of its frames costs (the
 // counter "us_per_frame") or how many frames an iteration plays ("frames_per_iteration").
 class FrameCostReporter : public benchmark::ConsoleReporter {

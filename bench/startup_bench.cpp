@@ -1,6 +1,6 @@
 // From process start to the first frame presented: the game as a player starts it (a window, a
 // new save folder, the menu), beside the smallest SDL program that opens a window and presents
-// once, timed alike in one run. Each start is a fresh process of this program, which tells its
+// once, timed in pairs in one run. Each start is a fresh process of this program, which tells its
 // parent through a pipe the moment the frame is presented.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -64,56 +65,84 @@ std::string& SelfPath() {
   return path;
 }
 
-// Each iteration starts `game` (or the empty SDL program) afresh and times it to its first frame.
-void StartToFirstFrame(benchmark::State& state, bool game) {
-  for (auto _ : state) {
-    std::filesystem::path folder;
-    std::vector<std::string> args{SelfPath(), kChildFlag, game ? "game" : "window"};
-    if (game) {
-      std::string pattern = (std::filesystem::temp_directory_path() / "dash-start-XXXXXX").string();
-      if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("cannot make a save folder");
-        return;
-      }
-      folder = pattern;
-      args.push_back(folder.string());
+// Starts `game` (or the empty SDL program) afresh and times it to its first frame; seconds, or a
+// negative number with `why` set when it showed none.
+double StartToFirstFrame(bool game, const char** why) {
+  std::filesystem::path folder;
+  std::vector<std::string> args{SelfPath(), kChildFlag, game ? "game" : "window"};
+  if (game) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dash-start-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      *why = "cannot make a save folder";
+      return -1;
     }
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (pipe(out) != 0) {
-      state.SkipWithError("no pipe");
-      return;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    char byte = 0;
-    const bool presented = spawned == 0 && read(out[0], &byte, 1) == 1;
-    const auto end = std::chrono::steady_clock::now();
-    close(out[0]);
-    int status = 0;
-    if (spawned == 0) waitpid(child, &status, 0);
-    if (!folder.empty()) std::filesystem::remove_all(folder);
-    if (!presented) {
-      state.SkipWithError("the child presented no frame (no display?)");
-      return;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    folder = pattern;
+    args.push_back(folder.string());
   }
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int out[2];
+  if (pipe(out) != 0) {
+    *why = "no pipe";
+    return -1;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  char byte = 0;
+  const bool presented = spawned == 0 && read(out[0], &byte, 1) == 1;
+  const auto end = std::chrono::steady_clock::now();
+  close(out[0]);
+  int status = 0;
+  if (spawned == 0) waitpid(child, &status, 0);
+  if (!folder.empty()) std::filesystem::remove_all(folder);
+  if (!presented) {
+    *why = "the child presented no frame (no display?)";
+    return -1;
+  }
+  return std::chrono::duration<double>(end - start).count();
 }
-void BM_GameToFirstFrame(benchmark::State& state) { StartToFirstFrame(state, true); }
-void BM_EmptyWindowToFirstFrame(benchmark::State& state) { StartToFirstFrame(state, false); }
-// Taken in turn, so a machine that slows for a while slows both.
-BENCHMARK(BM_EmptyWindowToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each iteration starts the empty program and the game one right after the other, the first of
+// the two taking turns, so a machine that slows for a while slows both of a pair; the ratio
+// quoted is the median of the pairs' ratios. The iteration's time is the game's.
+void BM_GameToFirstFrame(benchmark::State& state) {
+  std::vector<double> game, empty, ratio;
+  for (auto _ : state) {
+    const char* why = nullptr;
+    const bool gameFirst = game.size() % 2 == 1;
+    double pair[2];
+    for (int i = 0; i < 2; ++i) pair[i] = StartToFirstFrame((i == 0) == gameFirst, &why);
+    const double gameSeconds = gameFirst ? pair[0] : pair[1];
+    const double emptySeconds = gameFirst ? pair[1] : pair[0];
+    if (gameSeconds < 0 || emptySeconds < 0) {
+      state.SkipWithError(why);
+      return;
+    }
+    game.push_back(gameSeconds);
+    empty.push_back(emptySeconds);
+    ratio.push_back(gameSeconds / emptySeconds);
+    state.SetIterationTime(gameSeconds);
+  }
+  state.counters["game_ms"] = Median(game) * 1e3;
+  state.counters["empty_ms"] = Median(empty) * 1e3;
+  state.counters["ratio"] = Median(ratio);
+  state.counters["ratio_max"] = ratio.empty() ? 0 : *std::max_element(ratio.begin(), ratio.end());
+}
+BENCHMARK(BM_GameToFirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <future>
 #include <optional>
 
 #include "engine/ads/local_ad_service.h"
@@ -41,11 +42,11 @@ std::filesystem::path Host::DataFolder() const {
   return options_.memoryStore ? std::filesystem::path() : DefaultDataFolder();
 }
 
-bool Host::InstallServices(Runtime& runtime) {
+bool Host::InstallServices(Runtime& runtime, std::future<OpenResult>* opening) {
   if (options_.memoryStore) {
     store_ = std::make_shared<MemoryStore>();
   } else {
-    OpenResult opened = platform::OpenSave(DataFolder());
+    OpenResult opened = opening && opening->valid() ? opening->get() : platform::OpenSave(DataFolder());
     if (!opened.warning.empty()) LogLine(opened.warning);
     store_ = std::move(opened.store);
   }
@@ -68,7 +69,20 @@ bool Host::InstallServices(Runtime& runtime) {
 
 int Host::Run(const InstallGame& install, const AfterFrame& afterFrame) {
   Runtime runtime;
-  if (!InstallServices(runtime)) return 1;
+  const bool windowed = !options_.headless && options_.screenshotPath.empty() && !platform::kInBrowser;
+  // The save opens (a new one is made and synced to disk) while the window does: neither needs
+  // the other, and both take a while before the first frame.
+  std::future<OpenResult> opening;
+  if (windowed && !options_.memoryStore) {
+    opening = std::async(std::launch::async,
+                         [folder = DataFolder()] { return platform::OpenSave(folder); });
+  }
+  std::unique_ptr<Window> window;
+  if (windowed) {
+    window = OpenWindow();
+    if (!window) return 1;
+  }
+  if (!InstallServices(runtime, &opening)) return 1;
   // Headless and screenshot runs stay silent; a window opens its sound device once it exists.
   runtime.SetService<AudioDevice>(std::make_shared<RecordingAudioDevice>());
   install(runtime);
@@ -80,7 +94,8 @@ int Host::Run(const InstallGame& install, const AfterFrame& afterFrame) {
   } else if constexpr (platform::kInBrowser) {
     code = RunInBrowser(runtime, afterFrame);
   } else {
-    code = RunWindowed(runtime, afterFrame);
+    code = RunWindowed(runtime, *window, afterFrame);
+    window.reset();
   }
   runtime.NotifyApplicationQuit();
   if (store_) store_->Save();
@@ -169,7 +184,7 @@ std::filesystem::path Host::SettingsFile() const {
   return folder.empty() ? folder : folder / WindowSettings::kFileName;
 }
 
-std::unique_ptr<Window> Host::OpenWindow(Runtime& runtime) {
+std::unique_ptr<Window> Host::OpenWindow() {
   std::string why;
   std::shared_ptr<FontLibrary> fonts = LoadFonts();
   if (!fonts) return nullptr;
@@ -190,7 +205,6 @@ std::unique_ptr<Window> Host::OpenWindow(Runtime& runtime) {
     return nullptr;
   }
   window_ = window->Handle();
-  runtime.System<RenderSystem>().SetBackend(&window->Backend());
   return window;
 }
 
@@ -199,12 +213,11 @@ void Host::OpenSound(Runtime& runtime) {
       SdlAudioDeviceOptions{[](const std::string& w) { LogLine(w); }, {}}));
 }
 
-int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
-  std::unique_ptr<Window> window = OpenWindow(runtime);
-  if (!window) return 1;
-  SdlRenderBackend& backend = window->Backend();
+int Host::RunWindowed(Runtime& runtime, Window& window, const AfterFrame& afterFrame) {
+  SdlRenderBackend& backend = window.Backend();
+  runtime.System<RenderSystem>().SetBackend(&backend);
   SdlInputBridge bridge(
-      runtime.input(), [&](float x, float y) { return window->WindowToViewport(x, y); },
+      runtime.input(), [&](float x, float y) { return window.WindowToViewport(x, y); },
       [&] { return backend.View(); });
   WindowEvents windowEvents(runtime.input());
   // Without a pad layer (no joystick support here) the keyboard and the mouse still play.
@@ -219,7 +232,7 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
   auto saveSettings = [&] {
     if (settingsFile.empty()) return;
     std::string why;
-    if (!WindowSettings::Save(settingsFile, window->Placement(), &why)) LogLine(why);
+    if (!WindowSettings::Save(settingsFile, window.Placement(), &why)) LogLine(why);
   };
   Viewport v = backend.View();
   runtime.input().SetScreenSize(v.w, v.h);
@@ -230,7 +243,7 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
   // Where vsync is missing (or claimed and not honoured) nothing would hold the loop back: it
   // would draw as fast as it can and keep a core busy on an idle menu. So it waits out the rest
   // of each display refresh itself; with working vsync the present has already waited.
-  const double minFrameSeconds = 1.0 / window->RefreshRate();
+  const double minFrameSeconds = 1.0 / window.RefreshRate();
   double simulated = 0;
   bool running = true;
   bool hiddenFrameRun = false;
@@ -246,7 +259,7 @@ int Host::RunWindowed(Runtime& runtime, const AfterFrame& afterFrame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
-      if (window->HandleEvent(e)) continue;
+      if (window.HandleEvent(e)) continue;
       if (windowEvents.Handle(e)) {
         if (!windowEvents.focused()) saveSettings();  // the player may close it from afar
         continue;

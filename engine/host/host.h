@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "engine/host/host_options.h"
+#include "engine/store/open_result.h"
 
 struct SDL_Window;
 
@@ -38,15 +40,16 @@ class Host {
   SDL_Window* window() const { return window_; }
 
  private:
-  bool InstallServices(Runtime& runtime);
-  int RunWindowed(Runtime& runtime, const AfterFrame& afterFrame);
+  // Uses the save `opening` opens when it is given one (see Run), else opens it.
+  bool InstallServices(Runtime& runtime, std::future<OpenResult>* opening);
+  int RunWindowed(Runtime& runtime, Window& window, const AfterFrame& afterFrame);
   int RunHeadless(Runtime& runtime, const AfterFrame& afterFrame);
   int RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame);
   // The page's loop: the browser calls one frame per animation frame; never returns (web_host.cpp).
   int RunInBrowser(Runtime& runtime, const AfterFrame& afterFrame);
-  // The game's window, its sound device and its renderer installed on `runtime`; null with
-  // error() set when there is no display or no font.
-  std::unique_ptr<Window> OpenWindow(Runtime& runtime);
+  // The game's window and its renderer; null with error() set when there is no display or no
+  // font.
+  std::unique_ptr<Window> OpenWindow();
   // The sound card, as the runtime's audio device.
   void OpenSound(Runtime& runtime);
   // The fonts from the setting or the standard paths; null with error() set when none is usable.

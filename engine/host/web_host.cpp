@@ -10,6 +10,7 @@
 #include "engine/host/sdl_input_bridge.h"
 #include "engine/render/window.h"
 #include "engine/services/browser_haptics.h"
+#include "engine/view/render_system.h"
 
 // clang-format off
 EM_JS(void, dash_page_first_frame, (), { if (Module.dashPage) Module.dashPage.firstFrame(); });
@@ -68,11 +69,12 @@ void OneFrame() {
 }  // namespace
 
 int Host::RunInBrowser(Runtime& runtime, const AfterFrame& afterFrame) {
-  std::unique_ptr<Window> window = OpenWindow(runtime);
+  std::unique_ptr<Window> window = OpenWindow();
   if (!window) return 1;
   OpenSound(runtime);
   runtime.SetService<Haptics>(std::make_shared<BrowserHaptics>());
   SdlRenderBackend& backend = window->Backend();
+  runtime.System<RenderSystem>().SetBackend(&backend);
   Window* shown = window.get();
   frames = new BrowserFrames();
   frames->runtime = &runtime;
