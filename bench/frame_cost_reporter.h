@@ -8,10 +8,11 @@
 namespace dash::bench {
 
 // Prints Google Benchmark's usual table, then three summaries: each runtime benchmark beside its
-// raw Box2D counterpart ("BM_RuntimeFrame/N" against "BM_RuntimeFrameRaw/N"), each drawn frame beside one full-screen
-// texture copy in the same renderer ("BM_DrawnFrame/N" against "BM_FullScreenCopy/N"), and the
-// share of the 60 Hz frame budget of every benchmark that says what one of its frames costs (the
-// counter "us_per_frame") or how many frames an iteration plays ("frames_per_iteration").
+// raw Box2D counterpart ("BM_RuntimeFrame/N" against "BM_RuntimeFrameRaw/N"), each drawn frame
+// beside one full-screen texture copy in the same renderer ("BM_DrawnFrame/N" against
+// "BM_FullScreenCopy/N"), and the share of the 60 Hz frame budget of every benchmark that says what
+// one of its frames costs (the counter "us_per_frame") or how many frames an iteration plays
+// ("frames_per_iteration").
 class FrameCostReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;

@@ -46,7 +46,8 @@ bool Host::InstallServices(Runtime& runtime, std::future<OpenResult>* opening) {
   if (options_.memoryStore) {
     store_ = std::make_shared<MemoryStore>();
   } else {
-    OpenResult opened = opening && opening->valid() ? opening->get() : platform::OpenSave(DataFolder());
+    OpenResult opened =
+        opening && opening->valid() ? opening->get() : platform::OpenSave(DataFolder());
     if (!opened.warning.empty()) LogLine(opened.warning);
     store_ = std::move(opened.store);
   }
@@ -69,7 +70,8 @@ bool Host::InstallServices(Runtime& runtime, std::future<OpenResult>* opening) {
 
 int Host::Run(const InstallGame& install, const AfterFrame& afterFrame) {
   Runtime runtime;
-  const bool windowed = !options_.headless && options_.screenshotPath.empty() && !platform::kInBrowser;
+  const bool windowed =
+      !options_.headless && options_.screenshotPath.empty() && !platform::kInBrowser;
   // The save opens (a new one is made and synced to disk) while the window does: neither needs
   // the other, and both take a while before the first frame.
   std::future<OpenResult> opening;

@@ -115,8 +115,13 @@ bool PictureCache::PixelBounds(const Mesh& mesh, const Affine2D& toPixels, MeshB
 }
 
 bool PictureCache::Finish(PictureRaster raster, Picture& out) const {
-  out = {std::move(raster.runs), nullptr, raster.left,   raster.top,
-         raster.width,           raster.height, raster.opaque};
+  out = {};
+  out.runs = std::move(raster.runs);
+  out.left = raster.left;
+  out.top = raster.top;
+  out.width = raster.width;
+  out.height = raster.height;
+  out.opaque = raster.opaque;
   if (out.runs) return true;
   if (!raster.pixels) return false;
   const SDL_Surface& pixels = *raster.pixels;

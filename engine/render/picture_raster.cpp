@@ -46,7 +46,8 @@ bool PictureRaster::Rasterise(const Mesh& mesh, const Affine2D& linear, bool asR
   // Blending the texture later multiplies its colour by its alpha again, so divide it out here.
   bool opaque = true;
   for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < width; ++x) {
       const Uint32 p = row[x];
       const Uint32 a = p >> 24;
@@ -56,7 +57,9 @@ bool PictureRaster::Rasterise(const Mesh& mesh, const Affine2D& linear, bool asR
         row[x] = 0;
         continue;
       }
-      auto unmultiply = [a](Uint32 channel) { return std::min<Uint32>(255, (channel * 255 + a / 2) / a); };
+      auto unmultiply = [a](Uint32 channel) {
+        return std::min<Uint32>(255, (channel * 255 + a / 2) / a);
+      };
       row[x] = (a << 24) | (unmultiply((p >> 16) & 0xFF) << 16) |
                (unmultiply((p >> 8) & 0xFF) << 8) | unmultiply(p & 0xFF);
     }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/thread_priority.h"
+
 namespace dash {
 
 PictureWorker::~PictureWorker() {
@@ -34,6 +36,7 @@ void PictureWorker::AwaitAll() {
 }
 
 void PictureWorker::Work() {
+  LowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

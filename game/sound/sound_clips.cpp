@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
+#include "engine/core/thread_priority.h"
 #include "game/sound/effect_recipes.h"
 #include "game/sound/music_track.h"
 #include "game/sound/sound_manager.h"
@@ -78,6 +79,7 @@ void SoundClips::SynthesiseInBackground() {
   if (Worker().valid()) return;
   // Synthesis touches nothing but its own buffers, so it may run beside the frame loop.
   Worker() = std::async(std::launch::async, [] {
+               LowerThisThreadsPriority();
                return std::shared_ptr<const SoundClips>(std::make_shared<SoundClips>());
              }).share();
 }
