@@ -140,7 +140,6 @@ void BM_GameToFirstFrame(benchmark::State& state) {
   state.counters["game_ms"] = Median(game) * 1e3;
   state.counters["empty_ms"] = Median(empty) * 1e3;
   state.counters["ratio"] = Median(ratio);
-  state.counters["ratio_max"] = ratio.empty() ? 0 : *std::max_element(ratio.begin(), ratio.end());
 }
 BENCHMARK(BM_GameToFirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
