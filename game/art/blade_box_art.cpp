@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "game/art/effect_painter.h"
-#include "game/art/pose_mesh_cache.h"
 
 namespace dash::game::art {
 namespace {
@@ -14,11 +13,6 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr Color kSteel = Color::Hex(0xE8F0FA);
 constexpr Color kEdge = Color::Hex(0x7FA8D8);
 constexpr Color kBolt = Color::Hex(0xB9E3FF);
-
-std::shared_ptr<PoseMeshCache> SharedCache() {
-  static auto cache = std::make_shared<PoseMeshCache>();
-  return cache;
-}
 
 Mesh BoxMesh(float u) {
   MeshBuilder b;
@@ -52,26 +46,14 @@ Mesh BoxMesh(float u) {
   return b.Build();
 }
 
+constexpr LookTableArt::Look kLooks[] = {{"Blades", BladeBoxArt::kBladesLength, false, BoxMesh}};
+
 }  // namespace
 
-BladeBoxArt::BladeBoxArt() : TechniqueArt(SharedCache()) {}
+BladeBoxArt::BladeBoxArt()
+    : LookTableArt(KindCache<BladeBoxArt>(), kLooks, {-kHalfWidth - 0.5f, -0.3f},
+                   {kHalfWidth + 0.5f, kHeight + 0.5f}) {}
 
-int BladeBoxArt::LookFor(std::string_view state) const { return state == "Blades" ? 0 : -1; }
-float BladeBoxArt::DefaultLength(int) const { return kBladesLength; }
-bool BladeBoxArt::DefaultLoops(int) const { return false; }
-
-bool BladeBoxArt::Bounds(WorldBounds& out) const {
-  out = LocalBoxToWorld({-kHalfWidth - 0.5f, -0.3f}, {kHalfWidth + 0.5f, kHeight + 0.5f});
-  return true;
-}
-
-void BladeBoxArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
-  DrawLocal(ctx, Cached(Key(0, m.frames, m.frame), [&] { return BoxMesh(m.sampledU()); }));
-}
-
-void AddBladeBoxStates(AnimatorController& c) {
-  c.State("Blades", BladeBoxArt::kBladesLength);
-  if (c.defaultState.empty()) c.Default("Blades");
-}
+void AddBladeBoxStates(AnimatorController& c) { AddLookState(c, kLooks, "Blades"); }
 
 }  // namespace dash::game::art

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "engine/animation/animator_controller.h"
-#include "game/art/technique_art.h"
+#include "game/art/look_table_art.h"
 
 namespace dash::game::art {
 
 // The blade box: a cage of lightning with four long blades whirling inside it, grown out of the
 // ground round the fighter and sunk back. `kHalfWidth` to each side of the object's origin (on the
 // ground), `kHeight` tall. State "Blades" (kBladesLength).
-class BladeBoxArt : public TechniqueArt {
+class BladeBoxArt : public LookTableArt {
  public:
   static constexpr float kBladesLength = 0.9f;
   static constexpr float kHalfWidth = 2.2f, kHeight = 2.2f;
 
   BladeBoxArt();
-
-  int LookFor(std::string_view state) const override;
-  bool Bounds(WorldBounds& out) const override;
-
- protected:
-  float DefaultLength(int look) const override;
-  bool DefaultLoops(int look) const override;
-  void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 
 // "Blades": kBladesLength, holds its last (empty) frame; the default state.

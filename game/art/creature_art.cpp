@@ -1,13 +1,11 @@
 #include "game/art/creature_art.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "game/art/effect_painter.h"
-#include "game/art/pose_mesh_cache.h"
 #include "game/art/shape_kit.h"
 
 namespace dash::game::art {
@@ -24,16 +22,6 @@ constexpr Color kStone = Color::Hex(0x6B625A);
 constexpr Color kFur = Color::Hex(0x8C8A94);
 constexpr Color kFurDark = Color::Hex(0x3C3A44);
 constexpr Color kPink = Color::Hex(0xF2A0B0);
-
-constexpr std::array<const char*, 3> kStates = {"SnakeStrike", "SnakeDust", "MouseRun"};
-constexpr std::array<float, 3> kLengths = {CreatureArt::kSnakeLength, CreatureArt::kDustLength,
-                                           CreatureArt::kMouseLength};
-constexpr std::array<bool, 3> kLoops = {false, false, true};
-
-std::shared_ptr<PoseMeshCache> SharedCache() {
-  static auto cache = std::make_shared<PoseMeshCache>();
-  return cache;
-}
 
 Mesh SnakeMesh(float u) {
   MeshBuilder b;
@@ -192,55 +180,21 @@ Mesh MouseMesh(float u) {
   return b.Build();
 }
 
+// The runner's first stride is a look of its own so that its clip can call the runner's sound once.
+constexpr LookTableArt::Look kLooks[] = {
+    {"SnakeStrike", CreatureArt::kSnakeLength, false, SnakeMesh},
+    {"SnakeDust", CreatureArt::kDustLength, false, DustMesh},
+    {"MouseRun", CreatureArt::kMouseLength, true, MouseMesh},
+    {"MouseOut", CreatureArt::kMouseLength, false, MouseMesh},
+};
+
 }  // namespace
 
-CreatureArt::CreatureArt() : TechniqueArt(SharedCache()) {}
-
-int CreatureArt::LookFor(std::string_view state) const {
-  // The runner's first stride, a state of its own so its clip can call the runner's sound once.
-  if (state == "MouseOut") return 2;
-  for (std::size_t i = 0; i < kStates.size(); ++i) {
-    if (state == kStates[i]) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-float CreatureArt::DefaultLength(int look) const {
-  return kLengths[static_cast<std::size_t>(look)];
-}
-bool CreatureArt::DefaultLoops(int look) const { return kLoops[static_cast<std::size_t>(look)]; }
-
-bool CreatureArt::Bounds(WorldBounds& out) const {
-  out = LocalBoxToWorld({-1.3f, -0.2f}, {2.0f, 2.4f});
-  return true;
-}
-
-void CreatureArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
-  DrawLocal(ctx, Cached(Key(m.look, m.frames, m.frame), [&] {
-    const float u = m.sampledU();
-    switch (m.look) {
-      case 0:
-        return SnakeMesh(u);
-      case 1:
-        return DustMesh(u);
-      default:
-        return MouseMesh(u);
-    }
-  }));
-}
+CreatureArt::CreatureArt()
+    : LookTableArt(KindCache<CreatureArt>(), kLooks, {-1.3f, -0.2f}, {2.0f, 2.4f}) {}
 
 void AddCreatureState(AnimatorController& c, std::string_view look) {
-  if (look == "MouseOut") {
-    c.State("MouseOut", CreatureArt::kMouseLength);
-    if (c.defaultState.empty()) c.Default("MouseOut");
-    return;
-  }
-  for (std::size_t i = 0; i < kStates.size(); ++i) {
-    if (look != kStates[i]) continue;
-    auto state = c.State(kStates[i], kLengths[i]);
-    if (kLoops[i]) state.Loop();
-    if (c.defaultState.empty()) c.Default(kStates[i]);
-  }
+  AddLookState(c, kLooks, look);
 }
 
 }  // namespace dash::game::art

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/animation/animator_controller.h"
-#include "game/art/technique_art.h"
+#include "game/art/look_table_art.h"
 
 namespace dash::game::art {
 
@@ -11,19 +10,11 @@ namespace dash::game::art {
 // - "SnakeDust": a ring of dust and broken stones thrown up round the snake's hole (once).
 // - "MouseRun": a small grey mouse scurrying along with a whipping tail (loop; 0.6 long), and
 //   "MouseOut", its first stride (once).
-class CreatureArt : public TechniqueArt {
+class CreatureArt : public LookTableArt {
  public:
   static constexpr float kSnakeLength = 1.0f, kDustLength = 0.6f, kMouseLength = 0.24f;
 
   CreatureArt();
-
-  int LookFor(std::string_view state) const override;
-  bool Bounds(WorldBounds& out) const override;
-
- protected:
-  float DefaultLength(int look) const override;
-  bool DefaultLoops(int look) const override;
-  void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 
 // The state of one look (its name above); the default state when there is none yet.

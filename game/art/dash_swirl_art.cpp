@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/art/effect_painter.h"
-#include "game/art/pose_mesh_cache.h"
 #include "game/art/shape_kit.h"
 
 namespace dash::game::art {
@@ -16,11 +15,6 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr Color kWind = Color::Hex(0xC9FFF4);
 constexpr Color kEdge = Color::Hex(0x3FA9A0);
 constexpr Color kDust = Color::Hex(0xD9CBB0);
-
-std::shared_ptr<PoseMeshCache> SharedCache() {
-  static auto cache = std::make_shared<PoseMeshCache>();
-  return cache;
-}
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -92,27 +86,14 @@ Mesh SwirlMesh(float u) {
   return b.Build();
 }
 
+constexpr LookTableArt::Look kLooks[] = {{"Swirl", DashSwirlArt::kSwirlLength, false, SwirlMesh}};
+
 }  // namespace
 
-DashSwirlArt::DashSwirlArt() : TechniqueArt(SharedCache()) {}
-
-int DashSwirlArt::LookFor(std::string_view state) const { return state == "Swirl" ? 0 : -1; }
-
-float DashSwirlArt::DefaultLength(int) const { return kSwirlLength; }
-bool DashSwirlArt::DefaultLoops(int) const { return false; }
-
-bool DashSwirlArt::Bounds(WorldBounds& out) const {
-  out = LocalBoxToWorld({-kHalfWidth, -0.2f}, {kHalfWidth, kHeight});
-  return true;
+DashSwirlArt::DashSwirlArt()
+    : LookTableArt(KindCache<DashSwirlArt>(), kLooks, {-kHalfWidth, -0.2f}, {kHalfWidth, kHeight}) {
 }
 
-void DashSwirlArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
-  DrawLocal(ctx, Cached(Key(0, m.frames, m.frame), [&] { return SwirlMesh(m.sampledU()); }));
-}
-
-void AddDashSwirlStates(AnimatorController& c) {
-  c.State("Swirl", DashSwirlArt::kSwirlLength);
-  if (c.defaultState.empty()) c.Default("Swirl");
-}
+void AddDashSwirlStates(AnimatorController& c) { AddLookState(c, kLooks, "Swirl"); }
 
 }  // namespace dash::game::art

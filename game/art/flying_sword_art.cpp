@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/art/effect_painter.h"
-#include "game/art/pose_mesh_cache.h"
 #include "game/art/shape_kit.h"
 
 namespace dash::game::art {
@@ -14,11 +13,6 @@ constexpr Color kEdge = Color::Hex(0x1E2A38);
 constexpr Color kGold = Color::Hex(0xE7B43A);
 constexpr Color kWrap = Color::Hex(0x5A2230);
 constexpr Color kWind = Color::Hex(0xBFE9FF);
-
-std::shared_ptr<PoseMeshCache> SharedCache() {
-  static auto cache = std::make_shared<PoseMeshCache>();
-  return cache;
-}
 
 Mesh SwordMesh(float u) {
   MeshBuilder b;
@@ -32,8 +26,8 @@ Mesh SwordMesh(float u) {
   }
   EffectPainter::Glow(b, {0.25f, 0}, 0.5f, kWind.WithAlpha(0.25f));
   // Blade, point at +x.
-  std::vector<Point> blade{{-0.25f, 0.07f}, {0.62f, 0.06f}, {0.85f, 0}, {0.62f, -0.06f},
-                           {-0.25f, -0.07f}};
+  std::vector<Point> blade{
+      {-0.25f, 0.07f}, {0.62f, 0.06f}, {0.85f, 0}, {0.62f, -0.06f}, {-0.25f, -0.07f}};
   ShapeKit::OutlinedPolygon(b, blade, kSteel, kEdge, 0.035f);
   b.SetColor(Color::White());
   b.Quad({-0.2f, 0.03f}, {0.6f, 0.025f}, {0.6f, 0.005f}, {-0.2f, 0.01f});
@@ -55,27 +49,14 @@ Mesh SwordMesh(float u) {
   return b.Build();
 }
 
+constexpr LookTableArt::Look kLooks[] = {{"Fly", FlyingSwordArt::kFlyLength, true, SwordMesh}};
+
 }  // namespace
 
-FlyingSwordArt::FlyingSwordArt() : TechniqueArt(SharedCache()) {}
+FlyingSwordArt::FlyingSwordArt()
+    : LookTableArt(KindCache<FlyingSwordArt>(), kLooks, {-kHalfLength - 0.3f, -kHalfHeight},
+                   {kHalfLength, kHalfHeight}) {}
 
-int FlyingSwordArt::LookFor(std::string_view state) const { return state == "Fly" ? 0 : -1; }
-
-float FlyingSwordArt::DefaultLength(int) const { return kFlyLength; }
-bool FlyingSwordArt::DefaultLoops(int) const { return true; }
-
-bool FlyingSwordArt::Bounds(WorldBounds& out) const {
-  out = LocalBoxToWorld({-kHalfLength - 0.3f, -kHalfHeight}, {kHalfLength, kHalfHeight});
-  return true;
-}
-
-void FlyingSwordArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
-  DrawLocal(ctx, Cached(Key(0, m.frames, m.frame), [&] { return SwordMesh(m.sampledU()); }));
-}
-
-void AddFlyingSwordStates(AnimatorController& c) {
-  c.State("Fly", FlyingSwordArt::kFlyLength).Loop();
-  if (c.defaultState.empty()) c.Default("Fly");
-}
+void AddFlyingSwordStates(AnimatorController& c) { AddLookState(c, kLooks, "Fly"); }
 
 }  // namespace dash::game::art

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "engine/animation/animator_controller.h"
-#include "game/art/technique_art.h"
+#include "game/art/look_table_art.h"
 
 namespace dash::game::art {
 
 // A released sword flying point first toward +x: a long bright blade with a dark edge line, a
 // gold guard and a wrapped hilt, wind streaks and a shimmer running along the blade; about
 // 1.6 x 0.4 units around its origin. State "Fly" (loop).
-class FlyingSwordArt : public TechniqueArt {
+class FlyingSwordArt : public LookTableArt {
  public:
   static constexpr float kFlyLength = 0.25f;
   static constexpr float kHalfLength = 0.85f, kHalfHeight = 0.22f;
 
   FlyingSwordArt();
-
-  int LookFor(std::string_view state) const override;
-  bool Bounds(WorldBounds& out) const override;
-
- protected:
-  float DefaultLength(int look) const override;
-  bool DefaultLoops(int look) const override;
-  void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 
 // "Fly": kFlyLength, looping, and the default state.

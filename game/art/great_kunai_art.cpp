@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/art/effect_painter.h"
-#include "game/art/pose_mesh_cache.h"
 #include "game/art/shape_kit.h"
 
 namespace dash::game::art {
@@ -15,11 +14,6 @@ constexpr Color kSteelDark = Color::Hex(0x2B2F3A);
 constexpr Color kSteel = Color::Hex(0x8E97A8);
 constexpr Color kEdge = Color::Hex(0x10131A);
 constexpr Color kWrap = Color::Hex(0x6B2D8F);
-
-std::shared_ptr<PoseMeshCache> SharedCache() {
-  static auto cache = std::make_shared<PoseMeshCache>();
-  return cache;
-}
 
 Mesh KunaiMesh(float u) {
   MeshBuilder b;
@@ -54,21 +48,14 @@ Mesh KunaiMesh(float u) {
   return b.Build();
 }
 
+constexpr LookTableArt::Look kLooks[] = {{"Fly", GreatKunaiArt::kFlyLength, true, KunaiMesh}};
+
 }  // namespace
-GreatKunaiArt::GreatKunaiArt() : TechniqueArt(SharedCache()) {}
 
-int GreatKunaiArt::LookFor(std::string_view state) const { return state == "Fly" ? 0 : -1; }
+GreatKunaiArt::GreatKunaiArt()
+    : LookTableArt(KindCache<GreatKunaiArt>(), kLooks, {-kHalfLength - 0.6f, -kHalfHeight},
+                   {kHalfLength, kHalfHeight}) {}
 
-float GreatKunaiArt::DefaultLength(int) const { return kFlyLength; }
-bool GreatKunaiArt::DefaultLoops(int) const { return true; }
-
-bool GreatKunaiArt::Bounds(WorldBounds& out) const {
-  out = LocalBoxToWorld({-kHalfLength - 0.6f, -kHalfHeight}, {kHalfLength, kHalfHeight});
-  return true;
-}
-
-void GreatKunaiArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
-  DrawLocal(ctx, Cached(Key(10, m.frames, m.frame), [&] { return KunaiMesh(m.sampledU()); }));
-}
+void AddGreatKunaiStates(AnimatorController& c) { AddLookState(c, kLooks, "Fly"); }
 
 }  // namespace dash::game::art

@@ -1,12 +1,10 @@
 #include "game/art/mid_figure_art.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "game/art/effect_painter.h"
-#include "game/art/pose_mesh_cache.h"
 #include "game/art/shape_kit.h"
 
 namespace dash::game::art {
@@ -18,15 +16,6 @@ constexpr Color kBody = Color::Hex(0x7A4BE0);
 constexpr Color kLight = Color::Hex(0xD6C2FF);
 constexpr Color kGold = Color::Hex(0xFFD36A);
 constexpr Color kBolt = Color::Hex(0xE9F4FF);
-
-constexpr std::array<const char*, 3> kStates = {"Appear", "Stand", "Dissappear"};
-constexpr std::array<float, 3> kLengths = {MidFigureArt::kAppearLength, MidFigureArt::kStandLength,
-                                           MidFigureArt::kGoLength};
-
-std::shared_ptr<PoseMeshCache> SharedCache() {
-  static auto cache = std::make_shared<PoseMeshCache>();
-  return cache;
-}
 
 // The figure, `shown` from 0 (a pool of light) to 1 (whole), `glow` its brightness.
 void Figure(MeshBuilder& b, float u, float shown, float alpha) {
@@ -112,40 +101,16 @@ Mesh GoMesh(float u) {
   return b.Build();
 }
 
+constexpr LookTableArt::Look kLooks[] = {
+    {"Appear", MidFigureArt::kAppearLength, false, AppearMesh},
+    {"Stand", MidFigureArt::kStandLength, true, StandMesh},
+    {"Dissappear", MidFigureArt::kGoLength, false, GoMesh},
+};
+
 }  // namespace
 
-MidFigureArt::MidFigureArt() : TechniqueArt(SharedCache()) {}
-
-int MidFigureArt::LookFor(std::string_view state) const {
-  for (std::size_t i = 0; i < kStates.size(); ++i) {
-    if (state == kStates[i]) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-float MidFigureArt::DefaultLength(int look) const {
-  return kLengths[static_cast<std::size_t>(look)];
-}
-bool MidFigureArt::DefaultLoops(int look) const { return look == 1; }
-
-bool MidFigureArt::Bounds(WorldBounds& out) const {
-  out = LocalBoxToWorld({-1.2f, -0.3f}, {kBoltReach + 0.4f, 3.4f});
-  return true;
-}
-
-void MidFigureArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
-  DrawLocal(ctx, Cached(Key(m.look, m.frames, m.frame), [&] {
-    const float u = m.sampledU();
-    switch (m.look) {
-      case 0:
-        return AppearMesh(u);
-      case 1:
-        return StandMesh(u);
-      default:
-        return GoMesh(u);
-    }
-  }));
-}
+MidFigureArt::MidFigureArt()
+    : LookTableArt(KindCache<MidFigureArt>(), kLooks, {-1.2f, -0.3f}, {kBoltReach + 0.4f, 3.4f}) {}
 
 void AddMidFigureStates(AnimatorController& c) {
   c.State("Appear", MidFigureArt::kAppearLength);

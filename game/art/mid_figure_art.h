@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/animation/animator_controller.h"
-#include "game/art/technique_art.h"
+#include "game/art/look_table_art.h"
 
 namespace dash::game::art {
 
@@ -11,20 +10,12 @@ namespace dash::game::art {
 // - "Stand": it holds the blade out while lightning runs kBoltReach along the street ahead of it
 //   (loop).
 // - "Dissappear": it thins into sparks (once).
-class MidFigureArt : public TechniqueArt {
+class MidFigureArt : public LookTableArt {
  public:
   static constexpr float kAppearLength = 0.5f, kStandLength = 0.6f, kGoLength = 0.5f;
   static constexpr float kBoltReach = 7.0f;
 
   MidFigureArt();
-
-  int LookFor(std::string_view state) const override;
-  bool Bounds(WorldBounds& out) const override;
-
- protected:
-  float DefaultLength(int look) const override;
-  bool DefaultLoops(int look) const override;
-  void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 
 // "Appear" (the default, going on to "Stand"), "Stand" and "Dissappear".

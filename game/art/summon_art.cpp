@@ -1,12 +1,10 @@
 #include "game/art/summon_art.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "game/art/effect_painter.h"
-#include "game/art/pose_mesh_cache.h"
 #include "game/art/shape_kit.h"
 
 namespace dash::game::art {
@@ -21,16 +19,6 @@ constexpr Color kBand = Color::Hex(0xD9B45A);
 constexpr Color kFireOuter = Color::Hex(0xE8461E);
 constexpr Color kFireMid = Color::Hex(0xFF9A2E);
 constexpr Color kFireCore = Color::Hex(0xFFF1A8);
-
-constexpr std::array<const char*, 3> kStates = {"SummonSwirl", "Staff", "FireColumn"};
-constexpr std::array<float, 3> kLengths = {SummonArt::kSwirlLength, SummonArt::kStaffLength,
-                                           SummonArt::kFireLength};
-constexpr std::array<bool, 3> kLoops = {false, true, false};
-
-std::shared_ptr<PoseMeshCache> SharedCache() {
-  static auto cache = std::make_shared<PoseMeshCache>();
-  return cache;
-}
 
 Mesh Swirl(float u) {
   MeshBuilder b;
@@ -110,46 +98,17 @@ Mesh Fire(float u) {
   return b.Build();
 }
 
+constexpr LookTableArt::Look kLooks[] = {
+    {"SummonSwirl", SummonArt::kSwirlLength, false, Swirl},
+    {"Staff", SummonArt::kStaffLength, true, Staff},
+    {"FireColumn", SummonArt::kFireLength, false, Fire},
+};
+
 }  // namespace
 
-SummonArt::SummonArt() : TechniqueArt(SharedCache()) {}
+SummonArt::SummonArt()
+    : LookTableArt(KindCache<SummonArt>(), kLooks, {-1.4f, -0.9f}, {1.4f, 3.0f}) {}
 
-int SummonArt::LookFor(std::string_view state) const {
-  for (std::size_t i = 0; i < kStates.size(); ++i) {
-    if (state == kStates[i]) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-float SummonArt::DefaultLength(int look) const { return kLengths[static_cast<std::size_t>(look)]; }
-bool SummonArt::DefaultLoops(int look) const { return kLoops[static_cast<std::size_t>(look)]; }
-
-bool SummonArt::Bounds(WorldBounds& out) const {
-  out = LocalBoxToWorld({-1.4f, -0.9f}, {1.4f, 3.0f});
-  return true;
-}
-
-void SummonArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
-  DrawLocal(ctx, Cached(Key(m.look, m.frames, m.frame), [&] {
-    const float u = m.sampledU();
-    switch (m.look) {
-      case 0:
-        return Swirl(u);
-      case 1:
-        return Staff(u);
-      default:
-        return Fire(u);
-    }
-  }));
-}
-
-void AddSummonState(AnimatorController& c, std::string_view look) {
-  for (std::size_t i = 0; i < kStates.size(); ++i) {
-    if (look != kStates[i]) continue;
-    auto state = c.State(kStates[i], kLengths[i]);
-    if (kLoops[i]) state.Loop();
-    if (c.defaultState.empty()) c.Default(kStates[i]);
-  }
-}
+void AddSummonState(AnimatorController& c, std::string_view look) { AddLookState(c, kLooks, look); }
 
 }  // namespace dash::game::art

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/animation/animator_controller.h"
-#include "game/art/technique_art.h"
+#include "game/art/look_table_art.h"
 
 namespace dash::game::art {
 
@@ -12,19 +11,11 @@ namespace dash::game::art {
 //   trail, looping.
 // - "FireColumn": a column of fire bursting out of the street (0.6 each way, 2.4 tall), roaring
 //   and dying down.
-class SummonArt : public TechniqueArt {
+class SummonArt : public LookTableArt {
  public:
   static constexpr float kSwirlLength = 1.3f, kStaffLength = 0.4f, kFireLength = 1.1f;
 
   SummonArt();
-
-  int LookFor(std::string_view state) const override;
-  bool Bounds(WorldBounds& out) const override;
-
- protected:
-  float DefaultLength(int look) const override;
-  bool DefaultLoops(int look) const override;
-  void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 
 // The state of one look (its name above); the default state when there is none yet.

@@ -1,12 +1,10 @@
 #include "game/art/water_clone_art.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "game/art/effect_painter.h"
-#include "game/art/pose_mesh_cache.h"
 #include "game/art/shape_kit.h"
 
 namespace dash::game::art {
@@ -19,15 +17,6 @@ constexpr Color kRim = Color::Hex(0x0B3F7A);
 constexpr Color kWater = Color::Hex(0x2F8FE0);
 constexpr Color kLight = Color::Hex(0x9FE3FF);
 constexpr Color kFoam = Color::Hex(0xF2FDFF);
-
-constexpr std::array<const char*, 3> kStates = {"Puff", "Stand", "Explosion"};
-constexpr std::array<float, 3> kLengths = {WaterCloneArt::kPuffLength, WaterCloneArt::kStandLength,
-                                           WaterCloneArt::kExplosionLength};
-
-std::shared_ptr<PoseMeshCache> SharedCache() {
-  static auto cache = std::make_shared<PoseMeshCache>();
-  return cache;
-}
 
 Mesh PuffMesh(float u) {
   MeshBuilder b;
@@ -132,25 +121,16 @@ Mesh ExplosionMesh(float u) {
   return b.Build();
 }
 
+constexpr LookTableArt::Look kLooks[] = {
+    {"Puff", WaterCloneArt::kPuffLength, false, PuffMesh},
+    {"Stand", WaterCloneArt::kStandLength, true, StandMesh},
+    {"Explosion", WaterCloneArt::kExplosionLength, false, ExplosionMesh},
+};
+
 }  // namespace
 
-WaterCloneArt::WaterCloneArt() : TechniqueArt(SharedCache()) {}
-
-int WaterCloneArt::LookFor(std::string_view state) const {
-  for (std::size_t i = 0; i < kStates.size(); ++i) {
-    if (state == kStates[i]) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-float WaterCloneArt::DefaultLength(int look) const {
-  return kLengths[static_cast<std::size_t>(look)];
-}
-bool WaterCloneArt::DefaultLoops(int look) const { return look == 1; }
-
-bool WaterCloneArt::Bounds(WorldBounds& out) const {
-  out = LocalBoxToWorld({-1.2f, -1.1f}, {kBurstReach + 0.3f, 1.2f});
-  return true;
+WaterCloneArt::WaterCloneArt()
+    : LookTableArt(KindCache<WaterCloneArt>(), kLooks, {-1.2f, -1.1f}, {kBurstReach + 0.3f, 1.2f}) {
 }
 
 void WaterCloneArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
@@ -158,19 +138,14 @@ void WaterCloneArt::DrawMoment(const DrawContext& ctx, const Moment& m) {
   if (m.look == 1) {
     const float loopU = EffectPainter::Fract(m.stateTime / kStandLength);
     const int frame = static_cast<int>(loopU * 36);
-    DrawLocal(ctx, Cached(Key(1, 36, frame),
-                          [&] { return StandMesh(static_cast<float>(frame) / 36); }));
+    DrawLocal(ctx,
+              Cached(Key(1, 36, frame), [&] { return StandMesh(static_cast<float>(frame) / 36); }));
     return;
   }
-  DrawLocal(ctx, Cached(Key(m.look, m.frames, m.frame), [&] {
-    return m.look == 0 ? PuffMesh(m.sampledU()) : ExplosionMesh(m.sampledU());
-  }));
+  LookTableArt::DrawMoment(ctx, m);
 }
 
-void AddSmokePuffState(AnimatorController& c) {
-  c.State("Puff", WaterCloneArt::kPuffLength);
-  if (c.defaultState.empty()) c.Default("Puff");
-}
+void AddSmokePuffState(AnimatorController& c) { AddLookState(c, kLooks, "Puff"); }
 
 void AddWaterCloneStates(AnimatorController& c, float standSeconds) {
   c.State("Stand", standSeconds);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/animation/animator_controller.h"
-#include "game/art/technique_art.h"
+#include "game/art/look_table_art.h"
 
 namespace dash::game::art {
 
@@ -10,19 +9,14 @@ namespace dash::game::art {
 // - "Stand": a fighter's figure made of water standing guard, ripples running down it (loop).
 //   The origin is at its waist: feet 0.9 below, head 0.95 above.
 // - "Explosion": the figure bursts, a jet of water shooting kBurstReach along +x (once).
-class WaterCloneArt : public TechniqueArt {
+class WaterCloneArt : public LookTableArt {
  public:
   static constexpr float kPuffLength = 0.6f, kStandLength = 1.2f, kExplosionLength = 0.6f;
   static constexpr float kBurstReach = 4.5f;
 
   WaterCloneArt();
 
-  int LookFor(std::string_view state) const override;
-  bool Bounds(WorldBounds& out) const override;
-
  protected:
-  float DefaultLength(int look) const override;
-  bool DefaultLoops(int look) const override;
   void DrawMoment(const DrawContext& ctx, const Moment& m) override;
 };
 

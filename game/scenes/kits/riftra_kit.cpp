@@ -51,8 +51,7 @@ Prefab GreatKunai() {
   return {"PernekGreatKunai", [](GameObject& o) {
             MakeTechniqueBody(o, {1.3f, 0.4f});
             AnimatorController c;
-            c.State("Fly", art::GreatKunaiArt::kFlyLength).Loop();
-            c.Default("Fly");
+            art::AddGreatKunaiStates(c);
             o.AddComponent<Animator>(std::move(c).Share());
             o.AddComponent<art::GreatKunaiArt>();
             o.AddComponent<QuillonSwordObject>().moveSpeed = kKunaiSpeed;
