@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/render/mesh_builder.h"
@@ -14,18 +15,51 @@ constexpr Color kInk = Color::Hex(0x1A1726);
 constexpr Color kCream = Color::Hex(0xFFF4DC);
 constexpr float kRad = 3.14159265f / 180;
 
-// Draws `shape` twice: a dark drop shadow, then the symbol in `color`.
-Sprite Symbol(const std::function<void(MeshBuilder&)>& shape, Color color = kCream) {
+// An icon drawn by `draw` at the detail its largest button needs.
+Sprite Picture(const std::function<void(MeshBuilder&)>& draw) {
   MeshBuilder b;
   b.SetDetailScale(200);
-  b.Push();
-  b.Translate(0.03f, -0.05f);
-  b.SetColor(kInk.WithAlpha(0.45f));
-  shape(b);
-  b.Pop();
-  b.SetColor(color);
-  shape(b);
+  draw(b);
   return MakeSprite(b.Build());
+}
+
+// Draws `shape` twice: a dark drop shadow, then the symbol in `color`.
+Sprite Symbol(const std::function<void(MeshBuilder&)>& shape, Color color = kCream) {
+  return Picture([&](MeshBuilder& b) {
+    b.Push();
+    b.Translate(0.03f, -0.05f);
+    b.SetColor(kInk.WithAlpha(0.45f));
+    shape(b);
+    b.Pop();
+    b.SetColor(color);
+    shape(b);
+  });
+}
+
+// One coat of an outlined shape: its colour, the size the shape is drawn at (whatever the shape
+// makes of it: a radius, a growth), and a nudge and a shrink for a lit face.
+struct Coat {
+  Color color;
+  float size = 0;
+  Point nudge{0, 0};
+  float scale = 1;
+};
+
+// The coloured badges: `shape` painted coat over coat, an ink outline first, then the body, then
+// (when given) its lit face.
+void OutlinedShape(MeshBuilder& b, const std::function<void(MeshBuilder&, float size)>& shape,
+                   std::initializer_list<Coat> coats) {
+  for (const Coat& coat : coats) {
+    b.SetColor(coat.color);
+    const bool placed = coat.nudge.x != 0 || coat.nudge.y != 0 || coat.scale != 1;
+    if (placed) {
+      b.Push();
+      if (coat.nudge.x != 0 || coat.nudge.y != 0) b.Translate(coat.nudge.x, coat.nudge.y);
+      if (coat.scale != 1) b.Scale(coat.scale);
+    }
+    shape(b, coat.size);
+    if (placed) b.Pop();
+  }
 }
 
 void RoundTriangle(MeshBuilder& b, Point a, Point c, Point d, float r) {
@@ -64,6 +98,12 @@ void Note(MeshBuilder& b) {
   b.Rectangle(0.29f, -0.18f, 0.07f, 0.56f);
   Point beam[] = {{-0.13f, 0.28f}, {0.36f, 0.4f}, {0.36f, 0.24f}, {-0.13f, 0.12f}};
   b.ConvexPolygon(beam);
+}
+
+// The round mark of a tap's verdict: an ink rim round a `body` disc lit by its `face`.
+void RoundBadge(MeshBuilder& b, Color body, Color face) {
+  auto disc = [](MeshBuilder& m, float radius) { m.Circle({0, 0}, radius); };
+  OutlinedShape(b, disc, {{kInk, 0.48f}, {body, 0.43f}, {face, 0.38f, {0.01f, 0.02f}}});
 }
 
 void Slash(MeshBuilder& b) { b.Line({-0.42f, -0.42f}, {0.42f, 0.42f}, 0.11f); }
@@ -113,34 +153,20 @@ Sprite ReplayIcon() {
 }
 
 Sprite LivesIcon() {
-  static const Sprite s = [] {
-    MeshBuilder b;
-    b.SetDetailScale(200);
-    b.SetColor(kInk);
-    b.Push();
-    b.Scale(1.08f);
-    HeartShape(b, 1);
-    b.Pop();
-    b.SetColor(Color::Hex(0xB8323A));
-    HeartShape(b, 1);
-    b.SetColor(Color::Hex(0xE0474C));
-    b.Push();
-    b.Translate(0.02f, 0.03f);
-    b.Scale(0.86f);
-    HeartShape(b, 1);
-    b.Pop();
+  static const Sprite s = Picture([](MeshBuilder& b) {
+    OutlinedShape(b, HeartShape,
+                  {{kInk, 1, {0, 0}, 1.08f},
+                   {Color::Hex(0xB8323A), 1},
+                   {Color::Hex(0xE0474C), 1, {0.02f, 0.03f}, 0.86f}});
     b.SetColor(kCream);
     b.RoundedRectangle(-0.05f, -0.2f, 0.1f, 0.36f, 0.03f);
     b.RoundedRectangle(-0.18f, -0.07f, 0.36f, 0.1f, 0.03f);
-    return MakeSprite(b.Build());
-  }();
+  });
   return s;
 }
 
 Sprite VideoIcon() {
-  static const Sprite s = [] {
-    MeshBuilder b;
-    b.SetDetailScale(200);
+  static const Sprite s = Picture([](MeshBuilder& b) {
     b.SetColor(kInk.WithAlpha(0.45f));
     b.RoundedRectangle(-0.42f + 0.03f, -0.3f - 0.05f, 0.84f, 0.6f, 0.1f);
     b.SetColor(kCream);
@@ -153,15 +179,12 @@ Sprite VideoIcon() {
     }
     b.SetColor(Color::Hex(0xE0474C));
     RoundTriangle(b, {-0.1f, -0.13f}, {0.16f, 0}, {-0.1f, 0.13f}, 0.03f);
-    return MakeSprite(b.Build());
-  }();
+  });
   return s;
 }
 
 Sprite StarIcon() {
-  static const Sprite s = [] {
-    MeshBuilder b;
-    b.SetDetailScale(200);
+  static const Sprite s = Picture([](MeshBuilder& b) {
     b.SetColor(kInk);
     b.Star({0, -0.02f}, 5, 0.5f, 0.23f);
     b.SetColor(Color::Hex(0xD9931C));
@@ -170,8 +193,7 @@ Sprite StarIcon() {
     b.Star({0.01f, 0.02f}, 5, 0.36f, 0.165f);
     b.SetColor(Color::White().WithAlpha(0.7f));
     b.Ellipse({-0.08f, 0.12f}, 0.06f, 0.035f);
-    return MakeSprite(b.Build());
-  }();
+  });
   return s;
 }
 
@@ -223,29 +245,18 @@ Sprite FollowIcon() {
 }
 
 Sprite HealthUpgradeIcon() {
-  static const Sprite s = [] {
-    MeshBuilder b;
-    b.SetDetailScale(200);
-    b.SetColor(kInk);
-    b.Push();
-    b.Scale(1.08f);
-    HeartShape(b, 1);
-    b.Pop();
-    b.SetColor(Color::Hex(0xE0474C));
-    HeartShape(b, 1);
+  static const Sprite s = Picture([](MeshBuilder& b) {
+    OutlinedShape(b, HeartShape, {{kInk, 1, {0, 0}, 1.08f}, {Color::Hex(0xE0474C), 1}});
     b.SetColor(kCream);
     Point head[] = {{-0.2f, 0.02f}, {0.2f, 0.02f}, {0, 0.24f}};
     b.ConvexPolygon(head);
     b.RoundedRectangle(-0.07f, -0.3f, 0.14f, 0.34f, 0.03f);
-    return MakeSprite(b.Build());
-  }();
+  });
   return s;
 }
 
 Sprite TapHalvesPicture() {
-  static const Sprite s = [] {
-    MeshBuilder b;
-    b.SetDetailScale(200);
+  static const Sprite s = Picture([](MeshBuilder& b) {
     // The phone held sideways: dark rim, street-blue screen, a dashed line between the halves.
     b.SetColor(kInk);
     b.RoundedRectangle(-0.8f, -0.5f, 1.6f, 1.0f, 0.12f);
@@ -265,8 +276,7 @@ Sprite TapHalvesPicture() {
       b.ConvexPolygon(head);
       b.Line({side * 0.16f, -0.26f}, {side * 0.5f, -0.26f}, 0.05f);
     }
-    return MakeSprite(b.Build());
-  }();
+  });
   return s;
 }
 
@@ -295,42 +305,29 @@ Sprite MusicIcon(bool on) {
 
 Sprite ArrowIcon(bool pointsRight) {
   static const auto make = [](float sx) {
-    MeshBuilder b;
-    b.SetDetailScale(200);
-    b.Scale(sx, 1);
-    auto arrow = [&](float grow) {
-      Point head[] = {{0.05f - grow, 0.42f + grow * 1.6f},
-                      {0.46f + grow * 1.4f, 0},
-                      {0.05f - grow, -0.42f - grow * 1.6f}};
-      b.ConvexPolygon(head);
-      b.RoundedRectangle(-0.44f - grow, -0.15f - grow, 0.56f + grow, 0.3f + 2 * grow, 0.05f);
-    };
-    b.SetColor(kInk);
-    arrow(0.05f);
-    b.SetColor(Color::Hex(0xD9931C));
-    arrow(0);
-    b.SetColor(Color::Hex(0xF6C343));
-    b.Push();
-    b.Translate(0.0f, 0.03f);
-    b.Scale(0.8f);
-    arrow(0);
-    b.Pop();
-    return MakeSprite(b.Build());
+    return Picture([sx](MeshBuilder& b) {
+      b.Scale(sx, 1);
+      // `grow`: how far the arrow stands out all round.
+      auto arrow = [](MeshBuilder& m, float grow) {
+        Point head[] = {{0.05f - grow, 0.42f + grow * 1.6f},
+                        {0.46f + grow * 1.4f, 0},
+                        {0.05f - grow, -0.42f - grow * 1.6f}};
+        m.ConvexPolygon(head);
+        m.RoundedRectangle(-0.44f - grow, -0.15f - grow, 0.56f + grow, 0.3f + 2 * grow, 0.05f);
+      };
+      OutlinedShape(b, arrow,
+                    {{kInk, 0.05f},
+                     {Color::Hex(0xD9931C), 0},
+                     {Color::Hex(0xF6C343), 0, {0.0f, 0.03f}, 0.8f}});
+    });
   };
   static const Sprite right = make(1), left = make(-1);
   return pointsRight ? right : left;
 }
 
 Sprite CorrectIcon() {
-  static const Sprite s = [] {
-    MeshBuilder b;
-    b.SetDetailScale(200);
-    b.SetColor(kInk);
-    b.Circle({0, 0}, 0.48f);
-    b.SetColor(Color::Hex(0x3A9A57));
-    b.Circle({0, 0}, 0.43f);
-    b.SetColor(Color::Hex(0x4DB36A));
-    b.Circle({0.01f, 0.02f}, 0.38f);
+  static const Sprite s = Picture([](MeshBuilder& b) {
+    RoundBadge(b, Color::Hex(0x3A9A57), Color::Hex(0x4DB36A));
     Point tick[] = {{-0.22f, 0.0f}, {-0.06f, -0.17f}, {0.24f, 0.19f}};
     b.SetColor(kInk.WithAlpha(0.4f));
     b.Push();
@@ -341,21 +338,13 @@ Sprite CorrectIcon() {
     b.Polyline(tick, 0.12f);
     b.Circle(tick[0], 0.06f);
     b.Circle(tick[2], 0.06f);
-    return MakeSprite(b.Build());
-  }();
+  });
   return s;
 }
 
 Sprite WrongIcon() {
-  static const Sprite s = [] {
-    MeshBuilder b;
-    b.SetDetailScale(200);
-    b.SetColor(kInk);
-    b.Circle({0, 0}, 0.48f);
-    b.SetColor(Color::Hex(0xB8323A));
-    b.Circle({0, 0}, 0.43f);
-    b.SetColor(Color::Hex(0xE0474C));
-    b.Circle({0.01f, 0.02f}, 0.38f);
+  static const Sprite s = Picture([](MeshBuilder& b) {
+    RoundBadge(b, Color::Hex(0xB8323A), Color::Hex(0xE0474C));
     b.SetColor(kCream);
     b.Line({-0.18f, -0.18f}, {0.18f, 0.18f}, 0.12f);
     b.Line({-0.18f, 0.18f}, {0.18f, -0.18f}, 0.12f);
@@ -363,8 +352,7 @@ Sprite WrongIcon() {
          {Point{-0.18f, -0.18f}, Point{0.18f, 0.18f}, Point{-0.18f, 0.18f}, Point{0.18f, -0.18f}}) {
       b.Circle(p, 0.06f);
     }
-    return MakeSprite(b.Build());
-  }();
+  });
   return s;
 }
 
