@@ -269,6 +269,7 @@ int Host::RunWindowed(Runtime& runtime, Window& window, const AfterFrame& afterF
       if (padBridge && padBridge->Handle(e)) continue;
       bridge.Handle(e);
     }
+    bridge.ReportCover();
     if (!running) break;
     // Hidden, one last frame lets the game see the focus go (a run pauses); then nothing is
     // animated or drawn until the window is back, and its first frame does not count the absence.

@@ -37,7 +37,11 @@ bool SdlInputBridge::Covered() const {
   return PortraitNotice::Covers(v.w + 2 * v.x, v.h + 2 * v.y);
 }
 
+void SdlInputBridge::ReportCover() { input_.QueueViewCovered(Covered()); }
+
 bool SdlInputBridge::Handle(const SDL_Event& e) {
+  // The window may have turned since the last event: the input learns of it before the press.
+  ReportCover();
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -53,7 +57,6 @@ bool SdlInputBridge::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
-      if (e.type == SDL_MOUSEBUTTONDOWN && Covered()) return true;
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         input_.QueuePointerDown(ToGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       } else {
@@ -73,7 +76,6 @@ bool SdlInputBridge::Handle(const SDL_Event& e) {
       Vec2 at = ToGame(e.tfinger.x * outW, e.tfinger.y * outH);
       if (e.type == SDL_FINGERDOWN) {
         if (fingerDown_) return false;
-        if (Covered()) return true;
         fingerDown_ = true;
         activeFinger_ = e.tfinger.fingerId;
         input_.QueuePointerDown(at);

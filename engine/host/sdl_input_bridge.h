@@ -12,7 +12,8 @@ namespace dash {
 
 // Turns SDL events into the runtime's input. Touches and the mouse both make taps; SDL also
 // reports every touch as an emulated mouse click, which is dropped so one tap counts once. While
-// the output is taller than wide the turn-your-device notice covers the game: presses are dropped.
+// the output is taller than wide the turn-your-device notice covers the game: the input hears of
+// it as a covered view (the game loses the player's attention and no press reaches it).
 class SdlInputBridge {
  public:
   // Maps output pixels (as in mouse events) to viewport pixels, top-left origin.
@@ -23,6 +24,10 @@ class SdlInputBridge {
 
   // True when the event was used.
   bool Handle(const SDL_Event& e);
+
+  // Tells the input whether the notice covers the view now; the host calls it once a frame, before
+  // the frame (the window may turn without any input event).
+  void ReportCover();
 
   static Key MapKey(SDL_Keycode code);
 

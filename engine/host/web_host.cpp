@@ -52,6 +52,7 @@ void OneFrame() {
     if (f.window->HandleEvent(e)) continue;
     f.bridge->Handle(e);
   }
+  f.bridge->ReportCover();
   SdlRenderBackend& backend = f.window->Backend();
   Viewport v = backend.View();
   runtime.input().SetScreenSize(v.w, v.h);

@@ -14,6 +14,11 @@ void Input::QueuePadUp(PadButton b) { Queue({EventKind::PadUp, Key::Unknown, {},
 void Input::QueueFocus(bool focused) {
   Queue({focused ? EventKind::FocusGained : EventKind::FocusLost, Key::Unknown, {}});
 }
+void Input::QueueViewCovered(bool covered) {
+  if (covered == coverQueued_) return;
+  coverQueued_ = covered;
+  Queue({covered ? EventKind::ViewCovered : EventKind::ViewUncovered, Key::Unknown, {}});
+}
 void Input::QueuePointerDown(Vec2 p) { Queue({EventKind::PointerDown, Key::Unknown, p}); }
 void Input::QueuePointerUp(Vec2 p) { Queue({EventKind::PointerUp, Key::Unknown, p}); }
 void Input::QueuePointerMove(Vec2 p) { Queue({EventKind::PointerMove, Key::Unknown, p}); }
@@ -67,6 +72,23 @@ void Input::PressKey(Key k) {
   held_[Index(k)] = true;
 }
 
+void Input::SetAttention(bool windowFocused, bool viewCovered) {
+  windowFocused_ = windowFocused;
+  if (viewCovered && !viewCovered_) pointerHeld_ = false;  // its release belongs to nothing now
+  viewCovered_ = viewCovered;
+  const bool attention = windowFocused_ && !viewCovered_;
+  if (attention == hasFocus_) return;
+  hasFocus_ = attention;
+  if (attention) {
+    focusGained_ = true;
+    return;
+  }
+  focusLost_ = true;
+  // Releases happen elsewhere now and never reach us; a held key must not swallow the next press.
+  held_.fill(false);
+  padHeld_.fill(false);
+}
+
 void Input::BeginFrame() {
   down_.fill(false);
   up_.fill(false);
@@ -76,6 +98,10 @@ void Input::BeginFrame() {
   size_t used = 0;
   for (; used < queue_.size(); ++used) {
     const Event& e = queue_[used];
+    const bool press = e.kind == EventKind::KeyDown || e.kind == EventKind::KeyUp ||
+                       e.kind == EventKind::PadDown || e.kind == EventKind::PadUp ||
+                       e.kind == EventKind::PointerDown || e.kind == EventKind::PointerUp;
+    if (press && viewCovered_) continue;  // nothing under the cover may react to it
     switch (e.kind) {
       case EventKind::KeyDown:
         PressKey(e.key);
@@ -99,16 +125,12 @@ void Input::BeginFrame() {
         if (Key k = KeyOfPad(e.pad); k != Key::Unknown) up_[Index(k)] = true;
         break;
       case EventKind::FocusLost:
-        if (hasFocus_) focusLost_ = true;
-        hasFocus_ = false;
-        // Releases happen elsewhere now and never reach us; a held key must not swallow the
-        // next press.
-        held_.fill(false);
-        padHeld_.fill(false);
-        break;
       case EventKind::FocusGained:
-        if (!hasFocus_) focusGained_ = true;
-        hasFocus_ = true;
+        SetAttention(e.kind == EventKind::FocusGained, viewCovered_);
+        break;
+      case EventKind::ViewCovered:
+      case EventKind::ViewUncovered:
+        SetAttention(windowFocused_, e.kind == EventKind::ViewCovered);
         break;
       case EventKind::PointerDown:
         lastDevice_ = InputDevice::Pointer;

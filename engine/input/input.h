@@ -23,6 +23,8 @@ class Input {
     PadUp,
     FocusLost,
     FocusGained,
+    ViewCovered,
+    ViewUncovered,
     PointerDown,
     PointerUp,
     PointerMove,
@@ -56,7 +58,8 @@ class Input {
   // Any key or pad button went down this frame.
   bool anyPressThisFrame() const { return anyPress_; }
   InputDevice lastDevice() const { return lastDevice_; }
-  // The window has the player's attention; a loss or a return of it this frame.
+  // The window has the player's attention (it has the focus and nothing covers the view); a loss
+  // or a return of it this frame.
   bool hasFocus() const { return hasFocus_; }
   bool focusLost() const { return focusLost_; }
   bool focusGained() const { return focusGained_; }
@@ -67,6 +70,12 @@ class Input {
   void QueuePadDown(PadButton b);
   void QueuePadUp(PadButton b);
   void QueueFocus(bool focused);
+  // Something of the host's covers the whole view (a notice the player must act on): the view
+  // loses the player's attention as with a lost focus, and no press or release of a key, a pad
+  // button or the pointer reaches the game until it is uncovered; a pointer held as the cover
+  // comes is let go without a release.
+  // Queues an event only when the cover comes or goes.
+  void QueueViewCovered(bool covered);
   void QueuePointerDown(Vec2 pixels);
   void QueuePointerUp(Vec2 pixels);
   void QueuePointerMove(Vec2 pixels);
@@ -91,6 +100,7 @@ class Input {
   static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
   static Key KeyOfPad(PadButton b);
   void PressKey(Key k);
+  void SetAttention(bool windowFocused, bool viewCovered);
 
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
   std::array<bool, kKeys> down_{}, held_{}, up_{};
@@ -99,6 +109,7 @@ class Input {
   bool anyPress_ = false;
   InputDevice lastDevice_ = InputDevice::None;
   bool hasFocus_ = true, focusLost_ = false, focusGained_ = false;
+  bool windowFocused_ = true, viewCovered_ = false, coverQueued_ = false;
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   Vec2 pointer_{}, pointerDownAt_{}, pointerUpAt_{};
   int screenWidth_ = 1280, screenHeight_ = 720;

@@ -23,6 +23,10 @@ const char* KindWord(Input::EventKind kind) {
       return "focus-lost";
     case Input::EventKind::FocusGained:
       return "focus-gained";
+    case Input::EventKind::ViewCovered:
+      return "view-covered";
+    case Input::EventKind::ViewUncovered:
+      return "view-uncovered";
     case Input::EventKind::PointerDown:
       return "down";
     case Input::EventKind::PointerUp:
@@ -39,6 +43,7 @@ bool KindFromWord(const std::string& word, Input::EventKind* kind) {
   for (Input::EventKind k :
        {Input::EventKind::KeyDown, Input::EventKind::KeyUp, Input::EventKind::PadDown,
         Input::EventKind::PadUp, Input::EventKind::FocusLost, Input::EventKind::FocusGained,
+        Input::EventKind::ViewCovered, Input::EventKind::ViewUncovered,
         Input::EventKind::PointerDown, Input::EventKind::PointerUp, Input::EventKind::PointerMove,
         Input::EventKind::NextFrame}) {
     if (word == KindWord(k)) {
@@ -96,6 +101,8 @@ std::string InputRecorder::Line(uint64_t frame, const Input::Event& e) {
     case Input::EventKind::NextFrame:
     case Input::EventKind::FocusLost:
     case Input::EventKind::FocusGained:
+    case Input::EventKind::ViewCovered:
+    case Input::EventKind::ViewUncovered:
       std::snprintf(line, sizeof line, "%" PRIu64 " %s\n", frame, KindWord(e.kind));
       break;
     default:
@@ -169,9 +176,9 @@ bool InputReplay::Parse(const std::string& text, std::string* error) {
         good =
             static_cast<bool>(fields >> pad) && pad > 0 && pad < static_cast<int>(PadButton::Count);
         step.event.pad = static_cast<PadButton>(pad);
-      } else if (good && step.event.kind != Input::EventKind::NextFrame &&
-                 step.event.kind != Input::EventKind::FocusLost &&
-                 step.event.kind != Input::EventKind::FocusGained) {
+      } else if (good && (step.event.kind == Input::EventKind::PointerDown ||
+                          step.event.kind == Input::EventKind::PointerUp ||
+                          step.event.kind == Input::EventKind::PointerMove)) {
         good = static_cast<bool>(fields >> step.event.at.x >> step.event.at.y);
       }
     }

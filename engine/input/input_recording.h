@@ -18,6 +18,7 @@ namespace dash {
 //   <frames run> key-down|key-up <key>    a key, by its number
 //   <frames run> pad-down|pad-up <button> a gamepad button, by its number
 //   <frames run> focus-lost|focus-gained  the window lost or won back the player
+//   <frames run> view-covered|view-uncovered  a notice of the host's came over the view or went
 //   <frames run> next                     the rest of this tap comes a frame later
 //   <frames run> screen <width> <height>  the game view changed size
 class InputRecorder {

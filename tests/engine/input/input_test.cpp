@@ -109,11 +109,43 @@ TEST(Input, LosingFocusReleasesHeldKeysSoTheNextPressCountsAndReportsEachChangeO
   EXPECT_TRUE(in.GetKeyDown(Key::Right));
 }
 
-TEST(InputRecording, PadButtonsAndFocusChangesPlayBackAsRecorded) {
+// A covered view takes the attention like a lost focus: the two together decide it, and while
+// covered no press or release gets through, nor the release of a pointer held as it came.
+TEST(Input, ACoveredViewLosesTheAttentionAndLetsNoPressThrough) {
+  Input in;
+  in.QueuePointerDown({5, 5});
+  in.BeginFrame();
+  in.QueueViewCovered(true);
+  in.QueueViewCovered(true);  // reported every frame, queued once
+  in.QueueKeyDown(Key::P);
+  in.QueuePadDown(PadButton::Start);
+  in.QueuePointerUp({5, 5});
+  in.BeginFrame();
+  EXPECT_TRUE(in.focusLost());
+  EXPECT_FALSE(in.hasFocus());
+  EXPECT_FALSE(in.GetKeyDown(Key::P) || in.GetPadButtonDown(PadButton::Start) ||
+               in.GetKeyDown(Key::Escape) || in.GetMouseButtonUp(0) || in.anyPressThisFrame());
+  EXPECT_FALSE(in.GetMouseButton(0));
+  // Uncovered while the window is away: still no attention until the focus is back.
+  in.QueueFocus(false);
+  in.QueueViewCovered(false);
+  in.BeginFrame();
+  EXPECT_FALSE(in.hasFocus());
+  EXPECT_FALSE(in.focusGained());
+  in.QueueFocus(true);
+  in.QueueKeyDown(Key::P);
+  in.BeginFrame();
+  EXPECT_TRUE(in.focusGained());
+  EXPECT_TRUE(in.GetKeyDown(Key::P));
+}
+
+TEST(InputRecording, PadButtonsFocusAndCoverChangesPlayBackAsRecorded) {
   const Input::Event events[] = {{Input::EventKind::PadDown, Key::Unknown, {}, PadButton::Start},
                                  {Input::EventKind::PadUp, Key::Unknown, {}, PadButton::Start},
                                  {Input::EventKind::FocusLost, Key::Unknown, {}},
-                                 {Input::EventKind::FocusGained, Key::Unknown, {}}};
+                                 {Input::EventKind::FocusGained, Key::Unknown, {}},
+                                 {Input::EventKind::ViewCovered, Key::Unknown, {}},
+                                 {Input::EventKind::ViewUncovered, Key::Unknown, {}}};
   std::string text = "# dashblade input 1\n";
   uint64_t frame = 0;
   for (const Input::Event& e : events) text += InputRecorder::Line(frame++, e);
@@ -132,6 +164,12 @@ TEST(InputRecording, PadButtonsAndFocusChangesPlayBackAsRecorded) {
   in.BeginFrame();
   EXPECT_TRUE(in.focusLost());
   replay.Feed(in, 3);
+  in.BeginFrame();
+  EXPECT_TRUE(in.focusGained());
+  replay.Feed(in, 4);
+  in.BeginFrame();
+  EXPECT_TRUE(in.focusLost());
+  replay.Feed(in, 5);
   in.BeginFrame();
   EXPECT_TRUE(in.focusGained());
   EXPECT_FALSE(replay.Parse("# dashblade input 1\n3 pad-down 99\n", &error));

@@ -7,16 +7,20 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_manager_test.h"
 #include "game/scenes/game_scenes.h"
 #include "game/sound/sound_manager.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/scripted_pad.h"
 
 namespace dash::game {
 namespace {
 
 using test::ScriptedHost;
+using test::ScriptedPad;
 
 GameState State() { return GameManager::Instance()->gameState; }
 
@@ -106,6 +110,67 @@ TEST(WindowFocus, AMinimisedMenuRunsNoFramesUntilItIsBackAndThenCarriesOn) {
   auto away = std::chrono::duration_cast<std::chrono::milliseconds>(frameEnds[11] - frameEnds[10]);
   EXPECT_GE(away.count(), kAwayMs - 50);
   EXPECT_EQ(scene, 0);
+}
+
+// Upright the turn-your-device notice covers the game: the run pauses as when the focus goes, and
+// the resume key, the pad's Start and taps all over the window, on the Resume button too, reach
+// nothing; turned back the run waits on its panel, and the resume key works again.
+TEST(WindowFocus, TurningTheWindowUprightPausesTheRunAndNothingUnderTheNoticeAnswers) {
+  ScriptedPad pad;
+  ASSERT_TRUE(pad.ok()) << SDL_GetError();
+  ScriptedHost h(FighterSceneIndex(0));
+  struct Seen {
+    GameState state;
+    bool panel, attention;
+    float timeScale;
+  };
+  std::vector<Seen> seen;
+  auto look = [&](Runtime& rt) {
+    seen.push_back({State(), PausePanelShown(), rt.input().hasFocus(), Time::timeScale()});
+  };
+  auto turn = [&](int width, int height) {
+    return [&h, width, height](Runtime&) { SDL_SetWindowSize(h.host().window(), width, height); };
+  };
+  h.At(30, look);
+  h.At(30, turn(270, 480));
+  h.At(32, look);
+  // Resume is under the notice now: where the letterboxed view shows it, in window pixels from
+  // the bottom, and a grid of taps over the whole window besides.
+  h.At(33, [&](Runtime& rt) {
+    GameObject* resume = rt.Find("Resume");
+    ASSERT_TRUE(resume);
+    const Vec2 at = rt.System<UiSystem>().ScreenCenterOf(*resume->GetComponent<RectTransform>());
+    h.Tap({at.x, at.y + static_cast<float>(480 - rt.input().screenHeight()) / 2});
+  });
+  h.At(35, [&](Runtime&) { h.PressKey(Key::P); });
+  h.At(37, [&](Runtime&) { pad.Set(PadButton::Start, true); });
+  h.At(38, [&](Runtime&) { pad.Set(PadButton::Start, false); });
+  for (int i = 0; i < 12; ++i) {
+    const Vec2 at{22.5f + 45.0f * static_cast<float>(i % 6),
+                  60.0f + 180.0f * static_cast<float>(i / 6)};
+    h.At(40 + 2 * static_cast<uint64_t>(i), [&h, at](Runtime&) { h.Tap(at); });
+  }
+  h.At(66, look);
+  h.At(66, turn(480, 270));
+  h.At(68, look);
+  h.At(70, [&](Runtime&) { h.PressKey(Key::P); });
+  h.At(72, look);
+  ASSERT_EQ(h.Run(InstallGameScenes, 72), 0) << h.host().error();
+
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0].state, GameState::Game);
+  EXPECT_TRUE(seen[0].attention);
+  for (int i : {1, 2}) {
+    EXPECT_EQ(seen[i].state, GameState::Paused) << i;
+    EXPECT_TRUE(seen[i].panel) << i;
+    EXPECT_FALSE(seen[i].attention) << i;
+    EXPECT_EQ(seen[i].timeScale, 0) << i;
+  }
+  EXPECT_EQ(seen[3].state, GameState::Paused);
+  EXPECT_TRUE(seen[3].panel);
+  EXPECT_TRUE(seen[3].attention);
+  EXPECT_EQ(seen[4].state, GameState::Game);
+  EXPECT_FALSE(seen[4].panel);
 }
 
 }  // namespace
