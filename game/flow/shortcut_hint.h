@@ -8,7 +8,7 @@
 
 namespace dash::game {
 
-// The small badge over a control naming its key, or its pad button in the pad's own colours. It
+// The small badge over a control: its key on a key cap, or its pad button as the pad shows it. It
 // stays away until a key or a pad has been used (a touch player never needs it) and follows
 // whichever of the two was used last.
 class ShortcutHint : public Graphic {

@@ -30,6 +30,15 @@ struct Rgb {
   int r, g, b;
 };
 
+// The colour of pixel (x, y) of an ARGB8888 surface (a software render).
+inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
+  Uint32 p = 0;
+  std::memcpy(&p, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+  Uint8 r, g, b;
+  SDL_GetRGB(p, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
 inline bool IsMagenta(Rgb c) { return c.r > 240 && c.g < 15 && c.b > 240; }
 inline int Distance(Rgb a, Rgb b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -67,14 +76,7 @@ class PixelStage {
     std::string error;
     EXPECT_TRUE(backend_->SaveScreenshot(file.string(), &error)) << error;
   }
-  Rgb At(int x, int y) const {
-    SDL_Surface* s = backend_->Surface();
-    Uint32 p = 0;
-    std::memcpy(&p, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(p, s->format, &r, &g, &b);
-    return {r, g, b};
-  }
+  Rgb At(int x, int y) const { return PixelAt(backend_->Surface(), x, y); }
   float PixelsPerUnit() const { return 360 / halfHeight_; }
   int Px(float x) const {
     return static_cast<int>(std::lround(640 + (x - centre_.x) * PixelsPerUnit()));

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,14 +45,7 @@ class GlyphSheet {
     std::string error;
     EXPECT_TRUE(backend_->SaveScreenshot((dir / name).string(), &error)) << error;
   }
-  Rgb At(int x, int y) const {
-    SDL_Surface* s = backend_->Surface();
-    Uint32 p = 0;
-    std::memcpy(&p, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(p, s->format, &r, &g, &b);
-    return {r, g, b};
-  }
+  Rgb At(int x, int y) const { return test::PixelAt(backend_->Surface(), x, y); }
   bool Is(int x, int y, Color c, int tolerance = 24) const {
     return Distance(At(x, y), Of(c)) <= tolerance;
   }
