@@ -51,12 +51,11 @@ void OutlinedShape(MeshBuilder& b, const std::function<void(MeshBuilder&, float 
                    std::initializer_list<Coat> coats) {
   for (const Coat& coat : coats) {
     b.SetColor(coat.color);
-    const bool placed = coat.nudge.x != 0 || coat.nudge.y != 0 || coat.scale != 1;
-    if (placed) {
-      b.Push();
-      if (coat.nudge.x != 0 || coat.nudge.y != 0) b.Translate(coat.nudge.x, coat.nudge.y);
-      if (coat.scale != 1) b.Scale(coat.scale);
-    }
+    const bool nudged = coat.nudge.x != 0 || coat.nudge.y != 0;
+    const bool placed = nudged || coat.scale != 1;
+    if (placed) b.Push();
+    if (nudged) b.Translate(coat.nudge.x, coat.nudge.y);
+    if (coat.scale != 1) b.Scale(coat.scale);
     shape(b, coat.size);
     if (placed) b.Pop();
   }
