@@ -21,7 +21,10 @@ bool FighterSight::Look(Vec2 origin, Vec2 direction, float length,
   if (!standIns_.empty()) {
     std::erase_if(standIns_, [](const Ref<Health>& s) { return !s; });
     for (const Ref<Health>& s : standIns_) test(s.get());
-    std::ranges::sort(hits, {}, &RaycastHit2D::distance);
+    // Plain std::sort: the web build's standard library has no ranges algorithms.
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+      return a.distance < b.distance;
+    });
   }
   return !hits.empty();
 }
