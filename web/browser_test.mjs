@@ -217,7 +217,7 @@ try {
 
   // A save the page cannot read is kept aside, and the game starts afresh saying so.
   await page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('dashblade', 1);
+    const open = indexedDB.open('dashblade');
     open.onsuccess = () => {
       const t = open.result.transaction('kv', 'readwrite');
       t.objectStore('kv').put({ not: 'a number' }, 'coin');

@@ -2,10 +2,12 @@
 // the back gesture, the hidden tab, and the marks the browser test reads.
 
 // The save: one IndexedDB object store "kv" with the desktop save's keys and values (32-bit
-// integers and strings). It is read whole before main() runs; writes are sent at once.
+// integers and strings). It is read whole before main() runs; writes are sent at once. Beside it,
+// the object store "files" keeps the text of the desktop's settings.cfg (the window's and the
+// player's settings), read and written the same way.
 Module.dashSave = (function () {
-  var DB = 'dashblade', STORE = 'kv';
-  var save = { records: [], warning: '', opened: false, outOfSpace: false, db: null, batch: null, depth: 0, inFlight: 0, idleWaiters: [] };
+  var DB = 'dashblade', STORE = 'kv', FILES = 'files', SETTINGS = 'settings.cfg';
+  var save = { records: [], settings: '', warning: '', opened: false, outOfSpace: false, db: null, batch: null, depth: 0, inFlight: 0, idleWaiters: [] };
 
   function request(r) {
     return new Promise(function (resolve, reject) {
@@ -14,9 +16,18 @@ Module.dashSave = (function () {
     });
   }
   function openDatabase(name) {
-    var r = indexedDB.open(name, 1);
-    r.onupgradeneeded = function () { r.result.createObjectStore(STORE); };
+    var r = indexedDB.open(name, 2);
+    r.onupgradeneeded = function () {
+      [STORE, FILES].forEach(function (s) {
+        if (!r.result.objectStoreNames.contains(s)) r.result.createObjectStore(s);
+      });
+    };
     return request(r);
+  }
+  function readSettings(db) {
+    return request(db.transaction(FILES, 'readonly').objectStore(FILES).get(SETTINGS)).then(function (text) {
+      save.settings = typeof text === 'string' ? text : '';
+    });
   }
   function readAll(db) {
     return new Promise(function (resolve, reject) {
@@ -79,7 +90,7 @@ Module.dashSave = (function () {
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
     return openDatabase(DB).then(function (db) {
       save.db = db;
-      return readAll(db);
+      return readSettings(db).then(function () { return readAll(db); });
     }).then(function (records) {
       save.opened = true;
       if (records.every(valid)) { save.records = records; return; }
@@ -94,6 +105,13 @@ Module.dashSave = (function () {
     });
   };
   save.put = function (key, value) { write(function (s) { s.put(value, key); }); };
+  save.putSettings = function (text) {
+    save.settings = text;
+    if (!save.db) return;
+    var t = save.db.transaction(FILES, 'readwrite', { durability: 'strict' });
+    finished(t);
+    t.objectStore(FILES).put(text, SETTINGS);
+  };
   save.remove = function (key) { write(function (s) { s.delete(key); }); };
   save.clear = function () { write(function (s) { s.clear(); }); };
   save.begin = function () { if (save.depth++ === 0) save.batch = []; };

@@ -27,6 +27,7 @@
 #include "engine/services/system_clock.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/memory_store.h"
+#include "engine/store/settings_file.h"
 #include "engine/view/render_system.h"
 
 namespace dash {
@@ -52,6 +53,7 @@ bool Host::InstallServices(Runtime& runtime, std::future<OpenResult>* opening) {
     store_ = std::move(opened.store);
   }
   runtime.SetService<KeyValueStore>(store_);
+  runtime.SetService<SettingsFile>(settings_);
   runtime.System<SaveUpkeep>();
   if (options_.headless || !options_.screenshotPath.empty()) {
     SystemClock now;
@@ -70,6 +72,11 @@ bool Host::InstallServices(Runtime& runtime, std::future<OpenResult>* opening) {
 
 int Host::Run(const InstallGame& install, const AfterFrame& afterFrame) {
   Runtime runtime;
+  // The window's keys and the game's share one file, both through this one reader; the window
+  // reads its placement from it before the game starts.
+  const std::filesystem::path folder = DataFolder();
+  settings_ = std::make_shared<SettingsFile>(folder.empty() ? SettingsFile::InMemory()
+                                                            : platform::SettingsBacking(folder));
   const bool windowed =
       !options_.headless && options_.screenshotPath.empty() && !platform::kInBrowser;
   // The save opens (a new one is made and synced to disk) while the window does: neither needs
@@ -180,19 +187,11 @@ int Host::RunScreenshot(Runtime& runtime, const AfterFrame& afterFrame) {
   return code;
 }
 
-// The window's settings file beside the save; empty for an in-memory save.
-std::filesystem::path Host::SettingsFile() const {
-  const std::filesystem::path folder = DataFolder();
-  return folder.empty() ? folder : folder / WindowSettings::kFileName;
-}
-
 std::unique_ptr<Window> Host::OpenWindow() {
   std::string why;
   std::shared_ptr<FontLibrary> fonts = LoadFonts();
   if (!fonts) return nullptr;
-  const std::filesystem::path settingsFile = SettingsFile();
-  WindowPlacement placed =
-      settingsFile.empty() ? WindowPlacement{} : WindowSettings::Load(settingsFile);
+  WindowPlacement placed = WindowSettings::Read(*settings_);
   WindowOptions wo;
   wo.title = options_.title;
   wo.width = placed.width;
@@ -230,11 +229,10 @@ int Host::RunWindowed(Runtime& runtime, Window& window, const AfterFrame& afterF
     padBridge.emplace(runtime.input());
     runtime.SetService<Haptics>(std::make_shared<PadHaptics>(*padBridge));
   }
-  const std::filesystem::path settingsFile = SettingsFile();
   auto saveSettings = [&] {
-    if (settingsFile.empty()) return;
+    WindowSettings::Write(*settings_, window.Placement());
     std::string why;
-    if (!WindowSettings::Save(settingsFile, window.Placement(), &why)) LogLine(why);
+    if (!settings_->Save(&why)) LogLine(why);
   };
   Viewport v = backend.View();
   runtime.input().SetScreenSize(v.w, v.h);

@@ -14,6 +14,7 @@ namespace dash {
 
 class Runtime;
 class KeyValueStore;
+class SettingsFile;
 class FixedClock;
 class FontLibrary;
 class Window;
@@ -61,11 +62,11 @@ class Host {
   std::string error_;
   double speed_ = 0;
   uint64_t frames_ = 0;
-  // The folder of the save and the window's settings; empty for a save kept in memory.
+  // The folder of the save and the settings file; empty for a save kept in memory.
   std::filesystem::path DataFolder() const;
-  std::filesystem::path SettingsFile() const;
 
   std::shared_ptr<KeyValueStore> store_;
+  std::shared_ptr<SettingsFile> settings_;
   SDL_Window* window_ = nullptr;
   // Headless and screenshot runs keep game time and clock time together, so a seed plays the
   // same run however fast the machine is (ad intervals, daily dates).

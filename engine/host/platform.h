@@ -6,6 +6,7 @@
 #include "engine/services/address_opener.h"
 #include "engine/services/web_request.h"
 #include "engine/store/open_result.h"
+#include "engine/store/settings_file.h"
 
 namespace dash::platform {
 
@@ -19,6 +20,9 @@ inline constexpr bool kInBrowser = false;
 
 // The save: the SQLite file in `folder` on the desktop; the page's IndexedDB in a browser.
 OpenResult OpenSave(const std::filesystem::path& folder);
+// Where the settings file's text lives: settings.cfg in `folder` on the desktop; the page's
+// storage beside the save in a browser.
+SettingsFile::Backing SettingsBacking(const std::filesystem::path& folder);
 // GET through libcurl, or through the browser.
 std::shared_ptr<WebRequest> MakeWebRequest();
 // xdg-open, or a new browser tab.

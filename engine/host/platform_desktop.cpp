@@ -10,6 +10,10 @@ OpenResult OpenSave(const std::filesystem::path& folder) {
   return SqliteStore::Open(folder / "save.db");
 }
 
+SettingsFile::Backing SettingsBacking(const std::filesystem::path& folder) {
+  return SettingsFile::FileAt(folder / SettingsFile::kFileName);
+}
+
 std::shared_ptr<WebRequest> MakeWebRequest() { return std::make_shared<CurlWebRequest>(); }
 
 std::shared_ptr<AddressOpener> MakeAddressOpener() { return std::make_shared<XdgAddressOpener>(); }

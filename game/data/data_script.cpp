@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "game/data/fighter_roster.h"
 #include "game/data/money.h"
+#include "game/data/player_settings.h"
 #include "game/services/platform.h"
 #include "game/sound/sound_manager.h"
 
@@ -70,6 +71,8 @@ void DataScript::Awake() {
   if (!Instance) {
     Instance = this;
     runtime().DontDestroyOnLoad(gameObject());
+    // Read with the save, before anything plays or draws.
+    PlayerSettings::Load(runtime());
   } else if (Instance.get() != this) {
     // The first scene is loaded again on every return to the menu: its copy of the store goes.
     runtime().Destroy(gameObject());

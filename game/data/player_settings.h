@@ -1,5 +1,10 @@
 #pragma once
 
+namespace dash {
+class Runtime;
+class SettingsFile;
+}  // namespace dash
+
 namespace dash::game {
 
 // How this player wants the game to feel: kept in the settings file beside the save, read by
@@ -12,8 +17,20 @@ struct PlayerSettings {
   bool largeText = false;      // a larger interface text
   bool haptics = true;         // pulses on a pad's rumble or the browser's vibration
 
+  // How much larger the interface text is with `largeText`, where it fits its box.
+  static constexpr float kLargeTextScale = 1.25f;
+
   // The settings in force for this process; the defaults until the settings file is read.
   static PlayerSettings& Current();
+
+  // The player's keys of the settings file. A missing key, a value that does not parse or one
+  // out of range keeps its default; the other settings are read all the same.
+  static PlayerSettings Read(const SettingsFile& file);
+  void Write(SettingsFile& file) const;
+  // Current() from the runtime's settings file, when it has one (the host always gives one).
+  static void Load(const Runtime& rt);
+  // Current() into the runtime's settings file, written at once (a failure is logged).
+  static void Save(const Runtime& rt);
 };
 
 }  // namespace dash::game

@@ -12,6 +12,8 @@ class AwayMusicMute : public Behaviour {
  public:
   void Update() override;
   bool silenced() const { return away_; }
+  // The level the music comes back at (a new music level set meanwhile).
+  void SetReturnVolume(float volume) { volume_ = volume; }
 
  private:
   bool away_ = false;

@@ -110,6 +110,7 @@ void SoundClips::Install(SoundManager& manager) const {
   source->clip = music;
   source->loop = true;
   source->playOnAwake = true;
+  manager.ApplyMusicVolume();
   // Inside a scene build the source's own enable hook starts the music (after the manager's
   // create hook has had its say); installed later, the manager's switch decides here.
   if (manager.runtime().building() || !source->isActiveAndEnabled()) return;

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "game/data/data_script.h"
+#include "game/data/player_settings.h"
+#include "game/sound/away_music_mute.h"
 #include "game/services/platform.h"
 
 namespace dash::game {
@@ -73,6 +75,7 @@ void SoundManager::Awake() {
     LogLine("chua tao ");
   }
   if (!isMusicEnable) StopMusic();
+  ApplyMusicVolume();
 }
 
 void SoundManager::OnApplicationQuit() { SaveSoundInfo(); }
@@ -83,7 +86,8 @@ AudioSource* SoundManager::PlayAudioClip(Clip clip, Vec3 position, float volume)
   holder.transform().SetPosition(position);
   AudioSource& source = holder.AddComponent<AudioSource>();
   source.clip = clip;
-  source.set_volume(volume);
+  // The player's effects level scales every effect under the switch.
+  source.set_volume(volume * PlayerSettings::Current().effectsVolume);
   source.Play();
   runtime().Destroy(holder, clip->Length());
   // So an effect started just before a scene change is heard to its end.
@@ -194,6 +198,17 @@ void SoundManager::StopMusic() {
 void SoundManager::PlayMusic() {
   if (!isMusicEnable) return;
   if (AudioSource* source = musicSource()) source->set_enabled(true);
+}
+
+void SoundManager::ApplyMusicVolume() {
+  AudioSource* source = musicSource();
+  if (!source) return;
+  // While the player is away the music stays silent; it comes back at the level set here.
+  if (auto* mute = GetComponent<AwayMusicMute>(); mute && mute->silenced()) {
+    mute->SetReturnVolume(PlayerSettings::Current().musicVolume);
+    return;
+  }
+  source->set_volume(PlayerSettings::Current().musicVolume);
 }
 
 void SoundManager::SaveSoundInfo() {

@@ -12,7 +12,8 @@
 namespace dash::game {
 
 // Plays the music and every sound effect, and keeps the two player switches (effects, music) in
-// step with the store. Lives for the whole app; a manager in a later scene removes itself. The
+// step with the store. The player's effects and music levels (PlayerSettings) scale what plays
+// under the switches. Lives for the whole app; a manager in a later scene removes itself. The
 // music is an AudioSource on the same object, playing while that source is switched on.
 class SoundManager : public Behaviour, public SoundClipSet {
  public:
@@ -75,6 +76,8 @@ class SoundManager : public Behaviour, public SoundClipSet {
   void StopMusic();
   void PlayMusic();
   void SaveSoundInfo();
+  // The music plays at the player's music level (PlayerSettings); called when it changes.
+  void ApplyMusicVolume();
 
   // The music source on this object, if the scene gave it one.
   AudioSource* musicSource() const { return GetComponent<AudioSource>(); }
