@@ -13,6 +13,7 @@ struct UiDrawContext {
   RenderBackend& backend;
   float scale;          // pixels per canvas unit
   float canvasHeight;   // to flip y
+  float textScale = 1;  // the interface's text size over each text's own, where it fits
 
   float X(float cx) const { return cx * scale; }
   float Y(float cy) const { return (canvasHeight - cy) * scale; }

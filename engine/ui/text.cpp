@@ -17,7 +17,8 @@ void Text::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
             : verticalAlignment == VerticalAlign::Bottom ? rect.y
                                                           : rect.y + rect.h / 2;
   FontWeight weight = bold ? FontWeight::Bold : FontWeight::Regular;
-  float px = fontSize * ctx.scale;
+  const float size = ctx.textScale == 1 ? fontSize : DrawnFontSize(ctx.backend, ctx.textScale, rect);
+  float px = size * ctx.scale;
   if (outline.a > 0) {
     // Eight offset copies make a ring about a tenth of the size wide (at least one pixel).
     const float r = std::max(1.0f, px * 0.07f);
@@ -35,6 +36,19 @@ void Text::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
                          alignment, verticalAlignment, weight);
   }
   ctx.backend.DrawText(text, ctx.X(x), ctx.Y(y), px, tint, alignment, verticalAlignment, weight);
+}
+
+float Text::DrawnFontSize(RenderBackend& measure, float textScale, const UiRect& box) const {
+  if (textScale <= 1 || text.empty()) return fontSize;
+  if (measured_.text != text || measured_.fontSize != fontSize || measured_.bold != bold) {
+    const TextSize m =
+        measure.MeasureText(text, fontSize, bold ? FontWeight::Bold : FontWeight::Regular);
+    measured_ = {text, fontSize, bold, m.width, m.height};
+  }
+  float k = textScale;
+  if (measured_.w > 0) k = std::min(k, box.w / measured_.w);
+  if (measured_.h > 0) k = std::min(k, box.h / measured_.h);
+  return fontSize * std::max(k, 1.0f);
 }
 
 }  // namespace dash

@@ -26,6 +26,21 @@ class Text : public Graphic {
   Color outline = Color::Transparent();
 
   void DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) override;
+
+  // The size this text is drawn at in `box` (canvas units): fontSize times `textScale`, as far as
+  // the text stays inside the box, and never below fontSize. `measure` lays text out at one
+  // pixel per canvas unit.
+  float DrawnFontSize(RenderBackend& measure, float textScale, const UiRect& box) const;
+
+ private:
+  // The text's size at fontSize, kept until the text or its look changes.
+  struct Measured {
+    std::string text;
+    float fontSize = 0;
+    bool bold = false;
+    float w = 0, h = 0;
+  };
+  mutable Measured measured_;
 };
 
 }  // namespace dash

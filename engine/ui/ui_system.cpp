@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/navigation_group.h"
+#include "engine/ui/slider.h"
 #include "engine/view/render_system.h"
 
 namespace dash {
@@ -139,6 +140,13 @@ void UiSystem::Navigate(const Input& in) {
     dir = {0, -1};
   const bool confirm = in.GetKeyDown(Key::Return);
   if (dir.x == 0 && dir.y == 0 && !confirm) return;
+  // A slider in focus takes the sideways keys for its level; up and down still leave it.
+  if (auto* slider = dynamic_cast<Slider*>(focused_.get());
+      slider && dir.x != 0 && slider->gameObject().GetComponentInParent<NavigationGroup>() &&
+      Reachable(*slider)) {
+    slider->Step(dir.x > 0 ? 1 : -1);
+    return;
+  }
 
   struct Candidate {
     Selectable* s;
@@ -182,20 +190,35 @@ void UiSystem::Navigate(const Input& in) {
   if (best) focused_ = best->s;
 }
 
+void UiSystem::DragSlider(Vec2 screen) {
+  auto* slider = dynamic_cast<Slider*>(pressed_.get());
+  if (!slider || !slider->interactable || !slider->isActiveAndEnabled()) return;
+  Canvas* canvas = slider->gameObject().GetComponentInParent<Canvas>();
+  const float s = canvas ? ScaleFor(*canvas) : 1;
+  if (s > 0) slider->DragTo(screen.x / s);
+}
+
 void UiSystem::PreUpdate() {
   const Input& in = runtime_.input();
   if (in.GetMouseButtonDown(0)) {
     Selectable* s = SelectableAt(in.pointerDownPosition());
     pressed_ = s && s->interactable && s->isActiveAndEnabled() ? s : nullptr;
     if (pressed_) pressed_->pressed_ = true;
+    DragSlider(in.pointerDownPosition());
+  } else if (in.GetMouseButton(0) && pressed_) {
+    DragSlider(in.mousePosition());
   }
   if (in.GetMouseButtonUp(0) && pressed_) {
+    DragSlider(in.pointerUpPosition());
     Ref<Selectable> was = pressed_;
     pressed_ = nullptr;
     was->pressed_ = false;
-    // A click needs the release over the same control, still usable.
-    if (SelectableAt(in.pointerUpPosition()) == was.get() && was->interactable &&
-        was->isActiveAndEnabled()) {
+    if (auto* slider = dynamic_cast<Slider*>(was.get())) {
+      // A slider follows the finger wherever it goes and is let go wherever it is lifted.
+      slider->EndDrag();
+    } else if (SelectableAt(in.pointerUpPosition()) == was.get() && was->interactable &&
+               was->isActiveAndEnabled()) {
+      // A click needs the release over the same control, still usable.
       was->OnClick();
     }
   }
@@ -208,7 +231,7 @@ void UiSystem::Draw(RenderBackend& backend) {
   Viewport v = backend.View();
   for (const Placed& p : scratch_) {
     float scale = static_cast<float>(v.h) / p.canvas->referenceResolution.y;
-    UiDrawContext ctx{backend, scale, p.canvas->referenceResolution.y};
+    UiDrawContext ctx{backend, scale, p.canvas->referenceResolution.y, textScale_};
     if (p.graphic->isActiveAndEnabled()) p.graphic->DrawGraphic(ctx, p.rect);
   }
   DrawFocus(backend);

@@ -42,6 +42,10 @@ class UiSystem : public RuntimeSystem {
   // Clicks `s` as a tap on its centre would, when a tap could reach it. True when it clicked.
   bool ClickLikeATap(Selectable& s);
 
+  // Every text drawn this much larger where it fits its box (a player's larger text); 1: as built.
+  void SetTextScale(float scale) { textScale_ = scale; }
+  float textScale() const { return textScale_; }
+
   void PreUpdate() override;
   void Draw(RenderBackend& backend);
   void OnSceneUnloaded() override {
@@ -64,6 +68,8 @@ class UiSystem : public RuntimeSystem {
   bool Reachable(Selectable& s) const;
   void ClickShortcuts(const Input& in);
   void Navigate(const Input& in);
+  // The slider being pressed, if that is what is pressed, follows the pointer at `screenPixels`.
+  void DragSlider(Vec2 screenPixels);
   void DrawFocus(RenderBackend& backend);
 
   Runtime& runtime_;
@@ -72,6 +78,7 @@ class UiSystem : public RuntimeSystem {
   Ref<Selectable> pressed_;
   Ref<Selectable> focused_;
   mutable std::vector<Placed> scratch_;
+  float textScale_ = 1;
 };
 
 }  // namespace dash

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "game/art/effect_painter.h"
+#include "game/art/reduced_motion.h"
 
 namespace dash::game::art {
 namespace {
@@ -120,8 +121,8 @@ void BlastPainter::Paint(MeshBuilder& b, float u, float seconds, float radius, C
       EffectPainter::Streak(b, at, at - vel * 0.06f, 0.08f * (1 - 0.6f * u) * k, c, c.WithAlpha(0));
     }
   }
-  // The first white flash.
-  if (u < 0.18f) {
+  // The first white flash (none for a player who asked for calm).
+  if (u < 0.18f && !ReducedMotion()) {
     const float f = u / 0.18f;
     EffectPainter::Glow(b, {0, 0}, (1.0f + 0.8f * f) * k, kWhiteHot.WithAlpha(0.8f * (1 - f)));
     b.SetColor(Color::White().WithAlpha(1 - f));

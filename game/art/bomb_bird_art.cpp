@@ -7,6 +7,7 @@
 #include "game/art/blast_painter.h"
 #include "game/art/effect_painter.h"
 #include "game/art/pose_mesh_cache.h"
+#include "game/art/reduced_motion.h"
 #include "game/art/shape_kit.h"
 
 namespace dash::game::art {
@@ -196,9 +197,12 @@ Mesh DetailMesh(const BirdPose& p, int frame, float u) {
     b.Circle(tip + Vec2{std::cos(a), std::sin(a)} * (0.05f + 0.18f * f), 0.018f);
   }
   if (p.flinch > 0) {
-    // The blow's white flash over the body and feathers knocked loose.
-    b.SetColor(Color::White().WithAlpha(0.75f * p.flinch * p.flinch));
-    b.Circle({0, 0}, kR + 0.02f);
+    // The blow's white flash over the body (none for a player who asked for calm) and feathers
+    // knocked loose.
+    if (!ReducedMotion()) {
+      b.SetColor(Color::White().WithAlpha(0.75f * p.flinch * p.flinch));
+      b.Circle({0, 0}, kR + 0.02f);
+    }
     for (int i = 0; i < 3; ++i) {
       const float t = 1 - p.flinch;
       const Vec2 at = Vec2{0.3f + 0.35f * t, 0.1f - 0.25f * static_cast<float>(i - 1)} +

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/view/particle_system.h"
 #include "game/art/pop_badge.h"
+#include "game/art/reduced_motion.h"
 #include "game/art/shape_kit.h"
 
 namespace dash::game::art {
@@ -57,6 +58,8 @@ Prefab HitBurst1(float height) {
                                 Color::Hex(0x9EDCFF).WithAlpha(0));
             flash.lifetimeJitter = 0;
             flash.sizeJitter = 0;
+            FlashPart(flash);
+            SoftenBurst(root);
             Raise(root, height);
           }};
 }
@@ -76,12 +79,15 @@ Prefab HitBurst2(float height) {
                                Color::Hex(0xFFF3C4), Color::Hex(0xFFD166).WithAlpha(0));
             core.lifetimeJitter = 0;
             core.sizeJitter = 0;
+            FlashPart(star);
+            FlashPart(core);
             auto& ring =
                 Burst(root, Shape::kRing, 1, 0.22f, 0, 0, 0.15f, 0.75f,
                       Color::Hex(0xFFB347).WithAlpha(0.9f), Color::Hex(0xFF5A36).WithAlpha(0));
             ring.ringWidth = 0.22f;
             ring.lifetimeJitter = 0;
             ring.sizeJitter = 0;
+            SoftenBurst(root);
             Raise(root, height);
           }};
 }
@@ -105,6 +111,8 @@ Prefab HitBurst3(float height) {
                                 Color::White().WithAlpha(0.9f), Color::White().WithAlpha(0));
             flash.lifetimeJitter = 0;
             flash.sizeJitter = 0;
+            FlashPart(flash);
+            SoftenBurst(root);
             Raise(root, height);
           }};
 }
@@ -125,6 +133,8 @@ Prefab KunaiHitBurst(float height) {
                                 Color::White().WithAlpha(0));
             flash.lifetimeJitter = 0;
             flash.sizeJitter = 0;
+            FlashPart(flash);
+            SoftenBurst(root);
             Raise(root, height);
           }};
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/art/reduced_motion.h"
 #include "game/art/shape_kit.h"
 #include "game/art/weapon_painter.h"
 
@@ -197,12 +198,15 @@ void FigureDecor::Impact(MeshBuilder& b, const FigureStyle& s, const FigurePose&
   const float t = std::clamp(p.impact, 0.0f, 1.0f);
   const float fade = 1 - t;
   const Vec2 at = foot + Vec2{0.12f, 0};
-  b.CircleGradient(at, 0.25f + 0.35f * t, s.slashColor.WithAlpha(0.75f * fade),
-                   s.slashColor.WithAlpha(0));
-  b.SetColor(Color::White().WithAlpha(0.85f * fade));
-  b.Ring(at, 0.1f + 0.5f * t, 0.14f + 0.54f * t);
-  b.SetColor(Color::White().WithAlpha(fade));
-  b.Star(at, 4, 0.42f * (1 - 0.5f * t), 0.07f, 20 + 60 * t);
+  // The flash itself; a player who asked for calm sees only the streaks.
+  if (!ReducedMotion()) {
+    b.CircleGradient(at, 0.25f + 0.35f * t, s.slashColor.WithAlpha(0.75f * fade),
+                     s.slashColor.WithAlpha(0));
+    b.SetColor(Color::White().WithAlpha(0.85f * fade));
+    b.Ring(at, 0.1f + 0.5f * t, 0.14f + 0.54f * t);
+    b.SetColor(Color::White().WithAlpha(fade));
+    b.Star(at, 4, 0.42f * (1 - 0.5f * t), 0.07f, 20 + 60 * t);
+  }
   // Short streaks thrown forward from the blow.
   for (int i = 0; i < 4; ++i) {
     float a = (-50 + 33.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180;

@@ -6,6 +6,7 @@
 
 #include "game/art/effect_painter.h"
 #include "game/art/pose_mesh_cache.h"
+#include "game/art/reduced_motion.h"
 
 namespace dash::game::art {
 namespace {
@@ -184,8 +185,8 @@ Mesh ExplosionMesh(float u) {
       EffectPainter::Streak(b, at, at - vel * 0.06f, 0.08f * (1 - 0.6f * u), c, c.WithAlpha(0));
     }
   }
-  // The first white flash.
-  if (u < 0.18f) {
+  // The first white flash (none for a player who asked for calm).
+  if (u < 0.18f && !ReducedMotion()) {
     const float f = u / 0.18f;
     EffectPainter::Glow(b, {0, 0}, 1.0f + 0.8f * f, kWhiteHot.WithAlpha(0.8f * (1 - f)));
     b.SetColor(Color::White().WithAlpha(1 - f));

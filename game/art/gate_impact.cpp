@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/view/particle_system.h"
+#include "game/art/reduced_motion.h"
 
 namespace dash::game::art {
 namespace {
@@ -60,6 +61,8 @@ Prefab GateImpact() {
             flash.lifetimeJitter = 0;
             flash.sizeJitter = 0;
             flash.emitOffset = {0, 0.3f};
+            FlashPart(flash);
+            SoftenBurst(root);
           }};
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/art/effect_painter.h"
 #include "game/art/pose_mesh_cache.h"
+#include "game/art/reduced_motion.h"
 
 namespace dash::game::art {
 namespace {
@@ -111,8 +112,9 @@ Mesh BlastMesh(float u) {
       b.Pop();
     }
   }
-  // The flash where the feet hit, and a burst of light standing up from it.
-  if (u < 0.3f) {
+  // The flash where the feet hit, and a burst of light standing up from it (none for a player
+  // who asked for calm).
+  if (u < 0.3f && !ReducedMotion()) {
     const float f = u / 0.3f;
     b.Push();
     b.Translate(0, 0.1f);

@@ -6,6 +6,7 @@
 
 #include "game/art/effect_painter.h"
 #include "game/art/pose_mesh_cache.h"
+#include "game/art/reduced_motion.h"
 
 namespace dash::game::art {
 namespace {
@@ -95,8 +96,8 @@ Mesh GuardianMesh(float u) {
   const float alpha = 0.35f + 0.65f * Smooth(u / 0.15f);
   Seal(b, 1 - Smooth((u - 0.85f) / 0.15f), u);
   Warrior(b, rise, swing, alpha);
-  // The strike landing: a flash on the street ahead.
-  if (u > 0.5f && u < 0.7f) {
+  // The strike landing: a flash on the street ahead (none for a player who asked for calm).
+  if (u > 0.5f && u < 0.7f && !ReducedMotion()) {
     const float f = (u - 0.5f) / 0.2f;
     EffectPainter::Glow(b, {2.2f, 0.2f}, 0.6f + 0.8f * f, kPale.WithAlpha(0.9f * (1 - f)));
     for (int i = 0; i < 6; ++i) {

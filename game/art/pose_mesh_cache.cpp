@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "game/art/reduced_motion.h"
+
 namespace dash::game::art {
 namespace {
 
@@ -22,6 +24,8 @@ std::shared_ptr<PoseMeshCache> PoseMeshCache::For(const FigureStyle& style) {
 std::size_t PoseMeshCache::StyleCount() { return Registry().size(); }
 
 const Mesh& PoseMeshCache::Get(std::uint64_t key, const std::function<Mesh()>& build) {
+  // Pictures drawn for reduced motion (no flashes) are others than the usual ones of a pose.
+  if (ReducedMotion()) key = key * 0x9E3779B97F4A7C15ull + 0x5851F42D4C957F2Dull;
   auto it = meshes_.find(key);
   if (it != meshes_.end()) {
     recent_.splice(recent_.begin(), recent_, it->second.recent);

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/view/particle_system.h"
+#include "game/art/reduced_motion.h"
 
 namespace dash::game::art {
 namespace {
@@ -79,6 +80,9 @@ Prefab TeleportFlash(float height) {
             flash.lifetimeJitter = 0;
             flash.sizeJitter = 0;
             flash.emitOffset = {0, height};
+            FlashPart(star);
+            FlashPart(flash);
+            SoftenBurst(root);
           }};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/store/settings_file.h"
+#include "engine/ui/ui_system.h"
 
 namespace dash::game {
 namespace {
@@ -49,8 +50,13 @@ void PlayerSettings::Write(SettingsFile& file) const {
   file.SetInt(kHaptics, haptics ? 1 : 0);
 }
 
-void PlayerSettings::Load(const Runtime& rt) {
+void PlayerSettings::Load(Runtime& rt) {
   if (const SettingsFile* file = rt.Service<SettingsFile>()) Current() = Read(*file);
+  ApplyTextSize(rt);
+}
+
+void PlayerSettings::ApplyTextSize(Runtime& rt) {
+  rt.System<UiSystem>().SetTextScale(Current().largeText ? kLargeTextScale : 1.0f);
 }
 
 void PlayerSettings::Save(const Runtime& rt) {

@@ -27,8 +27,11 @@ struct PlayerSettings {
   // out of range keeps its default; the other settings are read all the same.
   static PlayerSettings Read(const SettingsFile& file);
   void Write(SettingsFile& file) const;
-  // Current() from the runtime's settings file, when it has one (the host always gives one).
-  static void Load(const Runtime& rt);
+  // Current() from the runtime's settings file, when it has one (the host always gives one), and
+  // the interface's text size set from it.
+  static void Load(Runtime& rt);
+  // The interface's text at the size Current() asks for.
+  static void ApplyTextSize(Runtime& rt);
   // Current() into the runtime's settings file, written at once (a failure is logged).
   static void Save(const Runtime& rt);
 };

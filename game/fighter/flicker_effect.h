@@ -9,7 +9,7 @@ class Renderer;
 namespace dash::game {
 
 // Blinks the fighter's picture after a blow: `duration` seconds of toggles `blinkTime` apart,
-// ending visible.
+// ending visible. Under reduced motion the picture is faded for that time instead.
 class FlickerEffect : public Behaviour {
  public:
   float duration = 1.2f;
@@ -25,6 +25,7 @@ class FlickerEffect : public Behaviour {
 
  private:
   Routine Blink();
+  float shownAlpha_ = 1;  // the picture's own alpha, given back after a calm fade
 };
 
 }  // namespace dash::game

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/navigation_group.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/view/camera.h"
 #include "engine/view/sprite_renderer.h"
@@ -33,6 +34,7 @@
 #include "game/menus/menu_notice.h"
 #include "game/menus/menu_screen_script.h"
 #include "game/menus/panel_slide.h"
+#include "game/menus/player_settings_panel.h"
 #include "game/menus/shop_panel.h"
 #include "game/menus/upgrade_health.h"
 #include "game/scenes/game_scenes.h"
@@ -251,19 +253,61 @@ GameObject& SlidingPanel(Runtime& rt, Transform& root, Animator& canvasAnimator,
   return panel;
 }
 
-Toggle& SettingToggle(Runtime& rt, Transform& parent, const std::string& name, float y,
-                      const std::string& caption, std::function<Sprite(bool)> icon) {
-  Label(rt, parent, kCentre, {-120, y}, {320, 60}, caption, 34).alignment = TextAlign::Left;
-  GameObject& o = Widget(rt, name, parent, kCentre, {170, y}, {180, 76});
+// The settings window's rows: a caption on the left of its column and its control beside it.
+// Captions have room for the larger text; switches and sliders are big enough for a thumb.
+constexpr float kSettingCaptionWidth = 330, kSettingCaptionSize = 32;
+constexpr Vec2 kSwitchSize{150, 70};
+
+void SettingCaption(Runtime& rt, Transform& parent, float x, float y, const std::string& caption) {
+  Label(rt, parent, kCentre, {x + kSettingCaptionWidth / 2, y}, {kSettingCaptionWidth, 56},
+        caption, kSettingCaptionSize)
+      .alignment = TextAlign::Left;
+}
+
+// A switch whose face is green with `icon(true)` while on and red with `icon(false)` while off.
+Toggle& SettingToggle(Runtime& rt, Transform& parent, const std::string& name, Vec2 at,
+                      std::function<Sprite(bool)> icon) {
+  GameObject& o = Widget(rt, name, parent, kCentre, at, kSwitchSize);
   Image& face = o.AddComponent<Image>();
-  face.sprite = UiStyle::PillButton({180, 76}, UiStyle::kGreen);
+  face.sprite = UiStyle::PillButton(kSwitchSize, UiStyle::kGreen);
   Toggle& toggle = o.AddComponent<Toggle>();
-  Image& mark = *Icon(rt, o.transform(), kCentre, {0, 0}, 54, icon(true)).GetComponent<Image>();
+  Image& mark = *Icon(rt, o.transform(), kCentre, {0, 0}, 50, icon(true)).GetComponent<Image>();
   toggle.AddListener([&face, &mark, icon](bool on) {
-    face.sprite = UiStyle::PillButton({180, 76}, on ? UiStyle::kGreen : UiStyle::kRed);
+    face.sprite = UiStyle::PillButton(kSwitchSize, on ? UiStyle::kGreen : UiStyle::kRed);
     mark.sprite = icon(on);
   });
   return toggle;
+}
+
+// The player's own switches read by shape too: a tick while on, a cross while off.
+Sprite TickOrCross(bool on) { return on ? art::CorrectIcon() : art::WrongIcon(); }
+
+// A level from silent to full: a trough, a gold fill up to a round handle.
+Slider& SettingSlider(Runtime& rt, Transform& parent, const std::string& name, Vec2 at,
+                      float width) {
+  constexpr float kHeight = 70, kTrough = 30, kHandle = 58;
+  GameObject& o = Widget(rt, name, parent, kCentre, at, {width, kHeight});
+  // The whole row's height catches a press; the trough shows in its middle.
+  o.AddComponent<Image>().color = Color::Transparent();
+  Slider& slider = o.AddComponent<Slider>();
+  slider.inset = kHandle / 2;
+  const float track = width - 2 * slider.inset;
+  Image& trough = *Icon(rt, o.transform(), kCentre, {0, 0}, 0, UiStyle::BarTrough({track + kTrough, kTrough}))
+                       .GetComponent<Image>();
+  trough.GetComponent<RectTransform>()->Size({track + kTrough, kTrough});
+  trough.preserveAspect = false;
+  Image& fill = *Icon(rt, o.transform(), kCentre, {0, 0}, 0,
+                      UiStyle::BarFill({track, kTrough - 10}, UiStyle::kGold))
+                     .GetComponent<Image>();
+  fill.GetComponent<RectTransform>()->Size({0, kTrough - 10});
+  fill.preserveAspect = false;
+  GameObject& handle = Icon(rt, o.transform(), kCentre, {0, 0}, kHandle,
+                            UiStyle::RoundButton(kHandle, UiStyle::kCream));
+  handle.set_name("Handle");
+  slider.fill = fill.GetComponent<RectTransform>();
+  slider.handle = handle.GetComponent<RectTransform>();
+  slider.SetValueWithoutNotify(slider.value());
+  return slider;
 }
 
 void BuildBackdrop(Runtime& rt) {
@@ -347,19 +391,39 @@ GameObject& BuildCoinBar(Runtime& rt, Transform& root) {
 void BuildSettings(Runtime& rt, Transform& root, MenuScreenScript& menu) {
   GameObject* window = nullptr;
   GameObject& panel =
-      UiStyle::ModalWidget(rt, root, "SettingWindow", {640, 520}, "SETTINGS", &window);
+      UiStyle::ModalWidget(rt, root, "SettingWindow", {1100, 560}, "SETTINGS", &window);
   menu.settingWindow = &panel;
   Transform& w = window->transform();
-  menu.togleSound = &SettingToggle(rt, w, "SoundToggle", 130, "Sound effects", art::SoundIcon);
+  // Two columns: captions start at these x, their switches stand at these x.
+  constexpr float kLeft = -530, kLeftSwitch = -105, kRight = 40, kRightSwitch = 445;
+  auto& player = panel.AddComponent<PlayerSettingsPanel>();
+
+  // Each sound's level beside its switch: the switch off is silent, the level sets it when on.
+  SettingCaption(rt, w, kLeft, 170, "Sound effects");
+  menu.togleSound = &SettingToggle(rt, w, "SoundToggle", {kLeftSwitch, 170}, art::SoundIcon);
   menu.togleSound->AddListener([&menu](bool) { menu.TogleSound(); });
-  menu.togleMusic = &SettingToggle(rt, w, "MusicToggle", 40, "Music", art::MusicIcon);
+  player.effectsVolume = &SettingSlider(rt, w, "EffectsVolume", {270, 170}, 500);
+  SettingCaption(rt, w, kLeft, 82, "Music");
+  menu.togleMusic = &SettingToggle(rt, w, "MusicToggle", {kLeftSwitch, 82}, art::MusicIcon);
   menu.togleMusic->AddListener([&menu](bool) { menu.TogleMusic(); });
-  menu.togleMode = &SettingToggle(rt, w, "ModeToggle", -50, "Random mode",
+  player.musicVolume = &SettingSlider(rt, w, "MusicVolume", {270, 82}, 500);
+
+  SettingCaption(rt, w, kLeft, -6, "Random mode");
+  menu.togleMode = &SettingToggle(rt, w, "ModeToggle", {kLeftSwitch, -6},
                                   [](bool on) { return on ? art::StarIcon() : art::LockIcon(); });
   menu.togleMode->AddListener([&menu](bool) { menu.TogleMode(); });
-  Caption(rt, w, "Rate", kCentre, {-150, -150}, {220, 70}, "RATE US", UiStyle::kGold,
+  SettingCaption(rt, w, kLeft, -94, "Reduced motion");
+  player.reducedMotion =
+      &SettingToggle(rt, w, "ReducedMotionToggle", {kLeftSwitch, -94}, TickOrCross);
+  SettingCaption(rt, w, kRight, -6, "Larger text");
+  player.largeText = &SettingToggle(rt, w, "LargeTextToggle", {kRightSwitch, -6}, TickOrCross);
+  SettingCaption(rt, w, kRight, -94, "Vibration");
+  player.haptics = &SettingToggle(rt, w, "HapticsToggle", {kRightSwitch, -94}, TickOrCross);
+  player.Bind();
+
+  Caption(rt, w, "Rate", kCentre, {-130, -185}, {220, 70}, "RATE US", UiStyle::kGold,
           [&menu] { menu.Rate(); });
-  Caption(rt, w, "Like", kCentre, {100, -150}, {220, 70}, "FOLLOW", UiStyle::kBlue,
+  Caption(rt, w, "Like", kCentre, {130, -185}, {220, 70}, "FOLLOW", UiStyle::kBlue,
           [&menu] { menu.Like(); });
   Caption(rt, w, "Close", kBottom, {0, -20}, {220, 70}, "CLOSE", UiStyle::kRed,
           [&menu] { menu.CloseSettingWindown(); });
