@@ -1,4 +1,5 @@
-// The window as the player left it: its settings file beside the save, through the real host.
+// The window as the player left it, and the player's own settings: one settings file beside the
+// save, through the real host.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -6,9 +7,16 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "engine/host/window_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
+#include "game/data/player_settings.h"
+#include "game/menus/menu_screen_script.h"
 #include "game/scenes/game_scenes.h"
+#include "game/sound/sound_manager.h"
 #include "tests/support/scripted_host.h"
 
 namespace dash::game {
@@ -119,6 +127,141 @@ TEST(WindowSettingsFile, AFileThatDoesNotMakeSenseLeavesTheDefaults) {
     }
   }
   EXPECT_EQ(WindowSettings::Load(dir.path / "missing.cfg").width, d.width);
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The screen point of `fraction` along a slider's track, where a tap sets that level.
+Vec2 OnTrack(Runtime& rt, const std::string& name, float fraction) {
+  Slider& s = *rt.Find(name)->GetComponent<Slider>();
+  UiSystem& ui = rt.System<UiSystem>();
+  const RectTransform& rect = *s.GetComponent<RectTransform>();
+  const UiRect r = rect.WorldRect();
+  const float scale = ui.ScaleFor(*s.gameObject().GetComponentInParent<Canvas>());
+  return {(r.x + s.inset + fraction * (r.w - 2 * s.inset)) * scale, ui.ScreenCenterOf(rect).y};
+}
+
+Vec2 CentreOf(Runtime& rt, const std::string& name) {
+  return rt.System<UiSystem>().ScreenCenterOf(*rt.Find(name)->GetComponent<RectTransform>());
+}
+
+class PlayerSettingsFile : public ::testing::Test {
+ protected:
+  // The settings belong to the process: each test starts from and leaves the defaults.
+  void SetUp() override { PlayerSettings::Current() = {}; }
+  void TearDown() override { PlayerSettings::Current() = {}; }
+};
+
+TEST_F(PlayerSettingsFile, WhatThePlayerSetsInTheWindowIsThereAfterARestartBesideTheWindowsKeys) {
+  Folder dir;
+  dir.Write("width=640\nheight=360\n");
+  float chosen = -1;  // where the tap set the music level, to a pixel
+  {
+    ScriptedHost h(0, dir.path);
+    h.At(3, [](Runtime&) { ASSERT_TRUE(MenuScreenScript::Instance->OpenPanel("settings")); });
+    h.At(6, [&](Runtime& rt) { h.Tap(OnTrack(rt, "MusicVolume", 0.3f)); });
+    h.At(9, [&](Runtime& rt) {
+      chosen = PlayerSettings::Current().musicVolume;
+      h.Tap(CentreOf(rt, "LargeTextToggle"));
+    });
+    h.At(12, [&](Runtime& rt) { h.Tap(CentreOf(rt, "ReducedMotionToggle")); });
+    h.At(15, [&](Runtime&) { SDL_SetWindowSize(h.host().window(), 800, 450); });
+    ASSERT_EQ(h.Run(InstallGameScenes, 20), 0) << h.host().error();
+  }
+  const std::string text = FileText(dir.path / SettingsFile::kFileName);
+  EXPECT_NEAR(chosen, 0.3f, 0.01f);
+  for (const char* line : {"width=800", "height=450", "musicVolume=0.", "largeText=1",
+                           "reducedMotion=1", "effectsVolume=1", "haptics=1"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+  }
+
+  PlayerSettings::Current() = {};  // a new process starts from the defaults
+  PlayerSettings seen;
+  float textScale = 0, music = 0;
+  int w = 0, hgt = 0;
+  ScriptedHost again(0, dir.path);
+  again.At(2, [&](Runtime& rt) {
+    seen = PlayerSettings::Current();
+    textScale = rt.System<UiSystem>().textScale();
+    music = SoundManager::Instance->musicSource()->volume();
+    SDL_GetWindowSize(again.host().window(), &w, &hgt);
+  });
+  ASSERT_EQ(again.Run(InstallGameScenes, 2), 0);
+  EXPECT_NEAR(seen.musicVolume, chosen, 1e-3f);
+  EXPECT_NEAR(music, chosen, 1e-3f);
+  EXPECT_FLOAT_EQ(seen.effectsVolume, 1);
+  EXPECT_TRUE(seen.largeText);
+  EXPECT_FLOAT_EQ(textScale, PlayerSettings::kLargeTextScale);
+  EXPECT_TRUE(seen.reducedMotion);
+  EXPECT_TRUE(seen.haptics);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(hgt, 450);
+}
+
+TEST_F(PlayerSettingsFile, AValueThatDoesNotMakeSenseFallsBackToItsDefaultAndLosesNothingElse) {
+  Folder dir;
+  const PlayerSettings d;
+  struct Case {
+    const char* text;
+    PlayerSettings expected;
+  };
+  PlayerSettings calm = d;
+  calm.reducedMotion = true;
+  calm.musicVolume = 0.25f;
+  PlayerSettings quiet = d;
+  quiet.effectsVolume = 0;
+  quiet.haptics = false;
+  const Case cases[] = {
+      {"", d},
+      {"reducedMotion=yes\nlargeText=\nmusicVolume=loud\n=1\nnonsense\n", d},
+      {"effectsVolume=1.5\nmusicVolume=-0.1\nlargeText=2\nhaptics=-1\n", d},  // out of range
+      {"effectsVolume=nan\nmusicVolume=inf\n", d},
+      {"reducedMotion=1\nmusicVolume=0.25\nlargeText=7\n", calm},  // the good ones still count
+      {"effectsVolume=0\nhaptics=0\n", quiet},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    dir.Write(std::string("width=640\nheight=360\n") + c.text);
+    const PlayerSettings s =
+        PlayerSettings::Read(SettingsFile(SettingsFile::FileAt(dir.path / SettingsFile::kFileName)));
+    EXPECT_EQ(s.reducedMotion, c.expected.reducedMotion);
+    EXPECT_FLOAT_EQ(s.effectsVolume, c.expected.effectsVolume);
+    EXPECT_FLOAT_EQ(s.musicVolume, c.expected.musicVolume);
+    EXPECT_EQ(s.largeText, c.expected.largeText);
+    EXPECT_EQ(s.haptics, c.expected.haptics);
+    // The window's keys beside them read as ever.
+    EXPECT_EQ(WindowSettings::Load(dir.path / SettingsFile::kFileName).width, 640);
+  }
+  PlayerSettings none = PlayerSettings::Read(SettingsFile(SettingsFile::FileAt(dir.path / "no")));
+  EXPECT_FLOAT_EQ(none.musicVolume, d.musicVolume);
+}
+
+// The window writes its keys at every focus loss and at the end; the player's stay as they were,
+// and a player's change keeps the window's.
+TEST_F(PlayerSettingsFile, TheWindowAndThePlayerEachWriteOnlyTheirOwnKeys) {
+  Folder dir;
+  dir.Write("musicVolume=0.4\nlargeText=1\nsomethingNewer=abc\nwidth=640\nheight=360\n");
+  {
+    ScriptedHost h(0, dir.path);
+    h.At(2, [&](Runtime&) { SDL_SetWindowSize(h.host().window(), 720, 405); });
+    h.At(5, [&](Runtime&) { h.PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); });
+    ASSERT_EQ(h.Run(InstallGameScenes, 8), 0) << h.host().error();
+  }
+  const std::string text = FileText(dir.path / SettingsFile::kFileName);
+  for (const char* line : {"musicVolume=0.4", "largeText=1", "somethingNewer=abc", "width=720"}) {
+    EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line << " in\n" << text;
+  }
+  SettingsFile file(SettingsFile::FileAt(dir.path / SettingsFile::kFileName));
+  PlayerSettings s = PlayerSettings::Read(file);
+  s.haptics = false;
+  s.Write(file);
+  std::string why;
+  ASSERT_TRUE(file.Save(&why)) << why;
+  EXPECT_EQ(WindowSettings::Load(dir.path / SettingsFile::kFileName).width, 720);
+  EXPECT_FALSE(PlayerSettings::Read(SettingsFile(SettingsFile::FileAt(dir.path / SettingsFile::kFileName))).haptics);
 }
 
 }  // namespace
