@@ -40,15 +40,27 @@ void Text::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
 
 float Text::DrawnFontSize(RenderBackend& measure, float textScale, const UiRect& box) const {
   if (textScale <= 1 || text.empty()) return fontSize;
-  if (measured_.text != text || measured_.fontSize != fontSize || measured_.bold != bold) {
-    const TextSize m =
-        measure.MeasureText(text, fontSize, bold ? FontWeight::Bold : FontWeight::Regular);
-    measured_ = {text, fontSize, bold, m.width, m.height};
+  const Fitted key{&measure, text, fontSize, bold, textScale, box.w, box.h, 0};
+  if (fitted_.measure == key.measure && fitted_.text == key.text &&
+      fitted_.fontSize == key.fontSize && fitted_.bold == key.bold &&
+      fitted_.textScale == key.textScale && fitted_.boxW == key.boxW && fitted_.boxH == key.boxH) {
+    return fitted_.size;
   }
-  float k = textScale;
-  if (measured_.w > 0) k = std::min(k, box.w / measured_.w);
-  if (measured_.h > 0) k = std::min(k, box.h / measured_.h);
-  return fontSize * std::max(k, 1.0f);
+  const FontWeight weight = bold ? FontWeight::Bold : FontWeight::Regular;
+  // Glyphs do not grow exactly in proportion, so the size is checked where it lands and brought
+  // down again until it fits (twice is plenty); never below the text's own size.
+  float size = fontSize * textScale;
+  for (int i = 0; i < 3; ++i) {
+    const TextSize m = measure.MeasureText(text, size, weight);
+    float k = 1;
+    if (m.width > box.w && m.width > 0) k = std::min(k, box.w / m.width);
+    if (m.height > box.h && m.height > 0) k = std::min(k, box.h / m.height);
+    if (k >= 1) break;
+    size *= k * 0.995f;
+  }
+  fitted_ = key;
+  fitted_.size = std::max(size, fontSize);
+  return fitted_.size;
 }
 
 }  // namespace dash

@@ -33,14 +33,17 @@ class Text : public Graphic {
   float DrawnFontSize(RenderBackend& measure, float textScale, const UiRect& box) const;
 
  private:
-  // The text's size at fontSize, kept until the text or its look changes.
-  struct Measured {
+  // The last size worked out, for as long as the text, its look, its box and the font that
+  // measured it stay the same.
+  struct Fitted {
+    const RenderBackend* measure = nullptr;
     std::string text;
     float fontSize = 0;
     bool bold = false;
-    float w = 0, h = 0;
+    float textScale = 0, boxW = 0, boxH = 0;
+    float size = 0;
   };
-  mutable Measured measured_;
+  mutable Fitted fitted_;
 };
 
 }  // namespace dash

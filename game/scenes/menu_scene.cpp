@@ -255,12 +255,12 @@ GameObject& SlidingPanel(Runtime& rt, Transform& root, Animator& canvasAnimator,
 
 // The settings window's rows: a caption on the left of its column and its control beside it.
 // Captions have room for the larger text; switches and sliders are big enough for a thumb.
-constexpr float kSettingCaptionWidth = 330, kSettingCaptionSize = 32;
+constexpr float kSettingCaptionSize = 32;
 constexpr Vec2 kSwitchSize{150, 70};
 
-void SettingCaption(Runtime& rt, Transform& parent, float x, float y, const std::string& caption) {
-  Label(rt, parent, kCentre, {x + kSettingCaptionWidth / 2, y}, {kSettingCaptionWidth, 56},
-        caption, kSettingCaptionSize)
+void SettingCaption(Runtime& rt, Transform& parent, float x, float y, float width,
+                    const std::string& caption) {
+  Label(rt, parent, kCentre, {x + width / 2, y}, {width, 56}, caption, kSettingCaptionSize)
       .alignment = TextAlign::Left;
 }
 
@@ -394,30 +394,31 @@ void BuildSettings(Runtime& rt, Transform& root, MenuScreenScript& menu) {
       UiStyle::ModalWidget(rt, root, "SettingWindow", {1100, 560}, "SETTINGS", &window);
   menu.settingWindow = &panel;
   Transform& w = window->transform();
-  // Two columns: captions start at these x, their switches stand at these x.
-  constexpr float kLeft = -530, kLeftSwitch = -105, kRight = 40, kRightSwitch = 445;
+  // Two columns: captions start at these x and are this wide, their switches stand at these x.
+  constexpr float kLeft = -530, kLeftWidth = 350, kLeftSwitch = -95;
+  constexpr float kRight = 30, kRightWidth = 320, kRightSwitch = 445;
   auto& player = panel.AddComponent<PlayerSettingsPanel>();
 
   // Each sound's level beside its switch: the switch off is silent, the level sets it when on.
-  SettingCaption(rt, w, kLeft, 170, "Sound effects");
+  SettingCaption(rt, w, kLeft, 170, kLeftWidth, "Sound effects");
   menu.togleSound = &SettingToggle(rt, w, "SoundToggle", {kLeftSwitch, 170}, art::SoundIcon);
   menu.togleSound->AddListener([&menu](bool) { menu.TogleSound(); });
   player.effectsVolume = &SettingSlider(rt, w, "EffectsVolume", {270, 170}, 500);
-  SettingCaption(rt, w, kLeft, 82, "Music");
+  SettingCaption(rt, w, kLeft, 82, kLeftWidth, "Music");
   menu.togleMusic = &SettingToggle(rt, w, "MusicToggle", {kLeftSwitch, 82}, art::MusicIcon);
   menu.togleMusic->AddListener([&menu](bool) { menu.TogleMusic(); });
   player.musicVolume = &SettingSlider(rt, w, "MusicVolume", {270, 82}, 500);
 
-  SettingCaption(rt, w, kLeft, -6, "Random mode");
+  SettingCaption(rt, w, kLeft, -6, kLeftWidth, "Random mode");
   menu.togleMode = &SettingToggle(rt, w, "ModeToggle", {kLeftSwitch, -6},
                                   [](bool on) { return on ? art::StarIcon() : art::LockIcon(); });
   menu.togleMode->AddListener([&menu](bool) { menu.TogleMode(); });
-  SettingCaption(rt, w, kLeft, -94, "Reduced motion");
+  SettingCaption(rt, w, kLeft, -94, kLeftWidth, "Reduced motion");
   player.reducedMotion =
       &SettingToggle(rt, w, "ReducedMotionToggle", {kLeftSwitch, -94}, TickOrCross);
-  SettingCaption(rt, w, kRight, -6, "Larger text");
+  SettingCaption(rt, w, kRight, -6, kRightWidth, "Larger text");
   player.largeText = &SettingToggle(rt, w, "LargeTextToggle", {kRightSwitch, -6}, TickOrCross);
-  SettingCaption(rt, w, kRight, -94, "Vibration");
+  SettingCaption(rt, w, kRight, -94, kRightWidth, "Vibration");
   player.haptics = &SettingToggle(rt, w, "HapticsToggle", {kRightSwitch, -94}, TickOrCross);
   player.Bind();
 

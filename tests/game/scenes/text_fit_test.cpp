@@ -10,6 +10,7 @@
 #include "engine/render/surface_render_backend.h"
 #include "engine/ui/text.h"
 #include "engine/view/render_system.h"
+#include "game/data/player_settings.h"
 #include "game/flow/game_manager.h"
 #include "game/menus/char_icon.h"
 #include "game/menus/character_selection.h"
@@ -34,6 +35,14 @@ class TextFit : public ::testing::Test {
     GameManager::Instance()->gameState = GameState::NullState;
     InstallGameScenes(world.rt());
   }
+  void TearDown() override { LargeText(false); }
+
+  // The player's larger text, as the settings window sets it.
+  void LargeText(bool on) {
+    PlayerSettings::Current().largeText = on;
+    PlayerSettings::ApplyTextSize(world.rt());
+  }
+  static const char* Sized(bool large) { return large ? "-large" : ""; }
 
   // Renders what is on screen, keeps the picture for a look by eye and lists what overflows.
   // Only this frame is drawn with the font: drawing every frame under the sanitizers is slow.
@@ -69,17 +78,47 @@ class TextFit : public ::testing::Test {
 };
 
 TEST_F(TextFit, EveryMenuPanel) {
-  for (const char* panel :
-       {"", "settings", "select", "shop", "daily", "credits", "howto", "quit", "freecoins"}) {
-    SCOPED_TRACE(panel);
-    world.Load(kMenuScene);
-    world.Step(2);
-    if (*panel) {
-      ASSERT_TRUE(MenuScreenScript::Instance->OpenPanel(panel));
+  for (const bool large : {false, true}) {
+    LargeText(large);
+    for (const char* panel :
+         {"", "settings", "select", "shop", "daily", "credits", "howto", "quit", "freecoins"}) {
+      SCOPED_TRACE(std::string(panel) + Sized(large));
+      world.Load(kMenuScene);
+      world.Step(2);
+      if (*panel) {
+        ASSERT_TRUE(MenuScreenScript::Instance->OpenPanel(panel));
+      }
+      world.Seconds(0.6f);  // past any slide
+      EXPECT_EQ(Overflows(std::string("menu-") + (*panel ? panel : "main") + Sized(large)), "");
     }
-    world.Seconds(0.6f);  // past any slide
-    EXPECT_EQ(Overflows(std::string("menu-") + (*panel ? panel : "main")), "");
   }
+}
+
+// Larger text is larger where there is room: every caption of the settings window grows by at
+// least half the asked-for step, and none grows past it.
+TEST_F(TextFit, LargerTextGrowsTheSettingsCaptions) {
+  LargeText(true);
+  world.Load(kMenuScene);
+  world.Step(2);
+  ASSERT_TRUE(MenuScreenScript::Instance->OpenPanel("settings"));
+  world.Step(2);
+  const float scale = PlayerSettings::kLargeTextScale;
+  int captions = 0;
+  for (const char* caption : {"Sound effects", "Music", "Random mode", "Reduced motion",
+                              "Larger text", "Vibration", "SETTINGS", "CLOSE"}) {
+    SCOPED_TRACE(caption);
+    Text* found = nullptr;
+    world.rt().ForEachActiveComponent([&](Behaviour& c) {
+      if (auto* t = dynamic_cast<Text*>(&c); t && t->text == caption) found = t;
+    });
+    ASSERT_NE(found, nullptr);
+    const float drawn =
+        found->DrawnFontSize(*backend_, scale, found->GetComponent<RectTransform>()->WorldRect());
+    EXPECT_GE(drawn, found->fontSize * (1 + (scale - 1) / 2));
+    EXPECT_LE(drawn, found->fontSize * scale + 1e-3f);
+    ++captions;
+  }
+  EXPECT_EQ(captions, 8);
 }
 
 TEST_F(TextFit, TheMenusSmallerWindows) {
@@ -107,13 +146,16 @@ TEST_F(TextFit, EveryPanelOfARun) {
       {"gameover", {"GameOverGroup", "GameOverPanel", "DoubleCoins"}},
       {"double-coins", {"GameOverGroup", "GameOverPanel", "RewardPanel"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.shot);
-    world.Load(FighterSceneIndex(0));
-    world.Step(2);
-    for (const char* name : c.shown) Show(name);
-    if (std::string(c.shot) != "continue") Show("ContinuePanel", c.shown.empty());
-    EXPECT_EQ(Overflows(std::string("run-") + c.shot), "");
+  for (const bool large : {false, true}) {
+    LargeText(large);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.shot) + Sized(large));
+      world.Load(FighterSceneIndex(0));
+      world.Step(2);
+      for (const char* name : c.shown) Show(name);
+      if (std::string(c.shot) != "continue") Show("ContinuePanel", c.shown.empty());
+      EXPECT_EQ(Overflows(std::string("run-") + c.shot + Sized(large)), "");
+    }
   }
 }
 
