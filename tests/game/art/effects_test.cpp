@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/animation/animator.h"
@@ -12,10 +13,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
 #include "engine/view/particle_system.h"
+#include "game/art/blast_painter.h"
 #include "game/art/drop_icons.h"
+#include "game/art/gate_impact.h"
 #include "game/art/pop_badge.h"
+#include "game/art/teleport_flash.h"
 #include "game/art/ui_icons.h"
 #include "game/art/ui_style.h"
+#include "game/data/player_settings.h"
 #include "tests/support/sim_world.h"
 
 namespace dash::game::art {
@@ -53,6 +58,76 @@ TEST(HitBursts, PlayOnceOnTheEffectLayerAndEndWithTheFirstSystemsLifetime) {
     world.Step(1);
     EXPECT_EQ(world.render->Stats().meshes, 0) << c.name << " draws nothing once over";
   }
+}
+
+// What a burst throws in its first moments: its particles, how fast the fastest flies, and the
+// flashes among them (a large still glow standing where the burst starts).
+struct BurstLook {
+  float lifetime = 0;
+  int particles = 0, flashes = 0;
+  float fastest = 0;
+};
+
+BurstLook LookOf(const Prefab& burst) {
+  test::SimWorld world;
+  world.rt().CreateObject("camera").AddComponent<Camera>();
+  GameObject& copy = world.rt().Instantiate(burst, {0, 0, 0});
+  world.Step(1);
+  BurstLook look;
+  look.lifetime = copy.GetComponent<ParticleSystem>()->startLifetime;
+  for (ParticleSystem* p : copy.GetComponents<ParticleSystem>()) {
+    for (const auto& q : p->ParticlesAt(0.02f)) {
+      if (!q.alive) continue;
+      ++look.particles;
+      const float speed = std::hypot(q.velocity.x, q.velocity.y);
+      look.fastest = std::max(look.fastest, speed);
+      const bool still = speed < 0.01f;
+      if (still && q.size >= 0.2f && p->shape != ParticleSystem::Shape::kRing) ++look.flashes;
+    }
+  }
+  return look;
+}
+
+TEST(HitBursts, ReducedMotionDropsEveryFlashAndSoftensTheRestButLastsAsLong) {
+  struct Case {
+    const char* name;
+    Prefab burst;
+  };
+  const Case cases[] = {{"HitBurst1", HitBurst1()},         {"HitBurst2", HitBurst2()},
+                        {"HitBurst3", HitBurst3()},         {"KunaiHitBurst", KunaiHitBurst()},
+                        {"TeleportFlash", TeleportFlash()}, {"GateImpact", GateImpact()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerSettings::Current().reducedMotion = false;
+    const BurstLook usual = LookOf(c.burst);
+    PlayerSettings::Current().reducedMotion = true;
+    const BurstLook calm = LookOf(c.burst);
+    PlayerSettings::Current().reducedMotion = false;
+    EXPECT_GT(usual.flashes, 0);
+    EXPECT_EQ(calm.flashes, 0);
+    EXPECT_GT(calm.particles, 0);
+    EXPECT_LT(calm.particles, usual.particles);
+    EXPECT_LT(calm.fastest, usual.fastest);
+    EXPECT_FLOAT_EQ(calm.lifetime, usual.lifetime);
+  }
+}
+
+// The explosions' painted white flash is gone too: no near-white in the blast's first moment.
+TEST(HitBursts, ReducedMotionPaintsTheBlastWithoutItsWhiteFlash) {
+  auto whiteVertices = [](bool calm) {
+    PlayerSettings::Current().reducedMotion = calm;
+    MeshBuilder b;
+    BlastPainter::Paint(b, 0.05f, 0.8f, 1.6f, Color::Transparent());
+    PlayerSettings::Current().reducedMotion = false;
+    int white = 0;
+    const Mesh mesh = b.Build();
+    for (const MeshVertex& v : mesh.Vertices()) {
+      white += v.color.r > 0.97f && v.color.g > 0.97f && v.color.b > 0.97f && v.color.a > 0.5f;
+    }
+    return white;
+  };
+  EXPECT_GT(whiteVertices(false), 0);
+  EXPECT_EQ(whiteVertices(true), 0);
 }
 
 TEST(HitBursts, TheThreeRandomBurstsLookDifferent) {
