@@ -8,6 +8,7 @@
 
 #include "engine/render/font_library.h"
 #include "engine/render/surface_render_backend.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/view/render_system.h"
 #include "game/data/player_settings.h"
@@ -119,6 +120,73 @@ TEST_F(TextFit, LargerTextGrowsTheSettingsCaptions) {
     ++captions;
   }
   EXPECT_EQ(captions, 8);
+}
+
+// The settings window on a desktop window, a smaller one and phones' wide screens, with the text
+// as built and larger: its controls stay inside the window, apart from one another, and big
+// enough for a thumb; its texts fit. The pictures are kept for a look by eye.
+TEST_F(TextFit, TheSettingsWindowOnEveryScreen) {
+  struct Screen {
+    int w, h;
+  };
+  for (const Screen screen : {Screen{1280, 720}, Screen{960, 600}, Screen{2340, 1080},
+                              Screen{800, 360}}) {
+    for (const bool large : {false, true}) {
+      const std::string shot = "settings-" + std::to_string(screen.w) + "x" +
+                               std::to_string(screen.h) + Sized(large);
+      SCOPED_TRACE(shot);
+      LargeText(large);
+      world.Load(kMenuScene);
+      world.Step(2);
+      ASSERT_TRUE(MenuScreenScript::Instance->OpenPanel("settings"));
+      world.Step(2);
+      std::string error;
+      auto fonts = FontLibrary::Create(FontSearchPaths::FromEnvironment(), &error);
+      auto output = SurfaceRenderBackend::Create(screen.w, screen.h, std::move(fonts), &error);
+      ASSERT_TRUE(output) << error;
+      const Viewport view = output->View();
+      world.rt().input().SetScreenSize(view.w, view.h);
+      world.rt().System<RenderSystem>().SetBackend(output.get());
+      world.Step(1);
+      world.rt().System<RenderSystem>().SetBackend(world.render.get());
+      auto dir = std::filesystem::temp_directory_path() / "dashblade-text-fit";
+      EXPECT_TRUE(output->SaveScreenshot((dir / (shot + ".png")).string(), &error)) << error;
+      EXPECT_EQ(test::Describe(test::OverflowingTexts(world.rt(), *backend_)), "");
+
+      GameObject* window = Under(world.rt().Find("MenuCanvas")->transform(), "SettingWindow");
+      ASSERT_NE(window, nullptr);
+      const UiRect body =
+          Under(window->transform(), "Window")->GetComponent<RectTransform>()->WorldRect();
+      EXPECT_GE(body.x, 0);
+      EXPECT_LE(body.x + body.w, 1280);
+      std::vector<std::pair<std::string, UiRect>> controls;
+      world.rt().ForEachActiveComponent([&](Behaviour& c) {
+        auto* control = dynamic_cast<Selectable*>(&c);
+        if (!control) return;
+        const Transform* t = &control->gameObject().transform();
+        while (t && t != &window->transform()) t = t->parent();
+        if (!t) return;
+        controls.emplace_back(control->gameObject().name(),
+                              control->GetComponent<RectTransform>()->WorldRect());
+      });
+      EXPECT_GE(controls.size(), 11u);
+      const float pixelsPerUnit = static_cast<float>(view.h) / 720;
+      for (size_t i = 0; i < controls.size(); ++i) {
+        const auto& [name, r] = controls[i];
+        EXPECT_GE(r.x, body.x) << name;
+        EXPECT_LE(r.x + r.w, body.x + body.w) << name;
+        // A thumb's worth on the smallest screen: at least 24 pixels each way.
+        EXPECT_GE(std::min(r.w, r.h) * pixelsPerUnit, 24) << name;
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+          const UiRect& o = controls[j].second;
+          const bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y ||
+                             o.y + o.h <= r.y;
+          EXPECT_TRUE(apart) << name << " overlaps " << controls[j].first;
+        }
+      }
+      world.rt().input().SetScreenSize(1280, 720);
+    }
+  }
 }
 
 TEST_F(TextFit, TheMenusSmallerWindows) {
