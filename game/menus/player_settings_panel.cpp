@@ -50,12 +50,16 @@ void PlayerSettingsPanel::OnEnable() {
   const PlayerSettings& s = PlayerSettings::Current();
   if (effectsVolume) effectsVolume->SetValueWithoutNotify(s.effectsVolume);
   if (musicVolume) musicVolume->SetValueWithoutNotify(s.musicVolume);
-  // Through the listeners, so each switch shows its face; an unchanged value writes nothing.
+  // Through the listeners, so each switch shows its face; showing them writes nothing.
+  showing_ = true;
   if (reducedMotion) reducedMotion->SetIsOn(s.reducedMotion);
   if (largeText) largeText->SetIsOn(s.largeText);
   if (haptics) haptics->SetIsOn(s.haptics);
+  showing_ = false;
 }
 
-void PlayerSettingsPanel::Keep() { PlayerSettings::Save(runtime()); }
+void PlayerSettingsPanel::Keep() {
+  if (!showing_) PlayerSettings::Save(runtime());
+}
 
 }  // namespace dash::game

@@ -27,6 +27,7 @@ class PlayerSettingsPanel : public Behaviour {
 
  private:
   void Keep();
+  bool showing_ = false;  // the controls are being set to the settings, not by the player
 };
 
 }  // namespace dash::game
