@@ -17,7 +17,8 @@ void Text::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
             : verticalAlignment == VerticalAlign::Bottom ? rect.y
                                                           : rect.y + rect.h / 2;
   FontWeight weight = bold ? FontWeight::Bold : FontWeight::Regular;
-  const float size = ctx.textScale == 1 ? fontSize : DrawnFontSize(ctx.backend, ctx.textScale, rect);
+  const float size =
+      ctx.textScale == 1 ? fontSize : DrawnFontSize(ctx.backend, ctx.textScale, rect);
   float px = size * ctx.scale;
   if (outline.a > 0) {
     // Eight offset copies make a ring about a tenth of the size wide (at least one pixel).

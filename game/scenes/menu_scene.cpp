@@ -285,27 +285,26 @@ Sprite TickOrCross(bool on) { return on ? art::CorrectIcon() : art::WrongIcon();
 // A level from silent to full: a trough, a gold fill up to a round handle.
 Slider& SettingSlider(Runtime& rt, Transform& parent, const std::string& name, Vec2 at,
                       float width) {
-  constexpr float kHeight = 70, kTrough = 30, kHandle = 58;
+  constexpr float kHeight = 70, kTrough = 30, kFill = 20, kHandle = 58;
   GameObject& o = Widget(rt, name, parent, kCentre, at, {width, kHeight});
   // The whole row's height catches a press; the trough shows in its middle.
   o.AddComponent<Image>().color = Color::Transparent();
   Slider& slider = o.AddComponent<Slider>();
   slider.inset = kHandle / 2;
   const float track = width - 2 * slider.inset;
-  Image& trough = *Icon(rt, o.transform(), kCentre, {0, 0}, 0, UiStyle::BarTrough({track + kTrough, kTrough}))
-                       .GetComponent<Image>();
-  trough.GetComponent<RectTransform>()->Size({track + kTrough, kTrough});
-  trough.preserveAspect = false;
-  Image& fill = *Icon(rt, o.transform(), kCentre, {0, 0}, 0,
-                      UiStyle::BarFill({track, kTrough - 10}, UiStyle::kGold))
-                     .GetComponent<Image>();
-  fill.GetComponent<RectTransform>()->Size({0, kTrough - 10});
-  fill.preserveAspect = false;
-  GameObject& handle = Icon(rt, o.transform(), kCentre, {0, 0}, kHandle,
-                            UiStyle::RoundButton(kHandle, UiStyle::kCream));
-  handle.set_name("Handle");
-  slider.fill = fill.GetComponent<RectTransform>();
-  slider.handle = handle.GetComponent<RectTransform>();
+  auto picture = [&](const char* part, Vec2 size, Sprite sprite) -> RectTransform& {
+    GameObject& p = Widget(rt, part, o.transform(), kCentre, {0, 0}, size);
+    Image& image = p.AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.preserveAspect = false;
+    image.raycastTarget = false;
+    return *p.GetComponent<RectTransform>();
+  };
+  // The trough's round ends stand just past the handle's two end points.
+  picture("Trough", {track + kTrough, kTrough}, UiStyle::BarTrough({track + kTrough, kTrough}));
+  slider.fill = &picture("Fill", {0, kFill}, UiStyle::BarFill({track, kFill}, UiStyle::kGold));
+  slider.handle =
+      &picture("Handle", {kHandle, kHandle}, UiStyle::RoundButton(kHandle, UiStyle::kCream));
   slider.SetValueWithoutNotify(slider.value());
   return slider;
 }

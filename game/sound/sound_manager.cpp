@@ -4,8 +4,8 @@
 #include "engine/core/runtime.h"
 #include "game/data/data_script.h"
 #include "game/data/player_settings.h"
-#include "game/sound/away_music_mute.h"
 #include "game/services/platform.h"
+#include "game/sound/away_music_mute.h"
 
 namespace dash::game {
 

@@ -225,8 +225,8 @@ TEST_F(PlayerSettingsFile, AValueThatDoesNotMakeSenseFallsBackToItsDefaultAndLos
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     dir.Write(std::string("width=640\nheight=360\n") + c.text);
-    const PlayerSettings s =
-        PlayerSettings::Read(SettingsFile(SettingsFile::FileAt(dir.path / SettingsFile::kFileName)));
+    const PlayerSettings s = PlayerSettings::Read(
+        SettingsFile(SettingsFile::FileAt(dir.path / SettingsFile::kFileName)));
     EXPECT_EQ(s.reducedMotion, c.expected.reducedMotion);
     EXPECT_FLOAT_EQ(s.effectsVolume, c.expected.effectsVolume);
     EXPECT_FLOAT_EQ(s.musicVolume, c.expected.musicVolume);
@@ -261,7 +261,9 @@ TEST_F(PlayerSettingsFile, TheWindowAndThePlayerEachWriteOnlyTheirOwnKeys) {
   std::string why;
   ASSERT_TRUE(file.Save(&why)) << why;
   EXPECT_EQ(WindowSettings::Load(dir.path / SettingsFile::kFileName).width, 720);
-  EXPECT_FALSE(PlayerSettings::Read(SettingsFile(SettingsFile::FileAt(dir.path / SettingsFile::kFileName))).haptics);
+  EXPECT_FALSE(
+      PlayerSettings::Read(SettingsFile(SettingsFile::FileAt(dir.path / SettingsFile::kFileName)))
+          .haptics);
 }
 
 }  // namespace

@@ -129,11 +129,11 @@ TEST_F(TextFit, TheSettingsWindowOnEveryScreen) {
   struct Screen {
     int w, h;
   };
-  for (const Screen screen : {Screen{1280, 720}, Screen{960, 600}, Screen{2340, 1080},
-                              Screen{800, 360}}) {
+  for (const Screen screen :
+       {Screen{1280, 720}, Screen{960, 600}, Screen{2340, 1080}, Screen{800, 360}}) {
     for (const bool large : {false, true}) {
-      const std::string shot = "settings-" + std::to_string(screen.w) + "x" +
-                               std::to_string(screen.h) + Sized(large);
+      const std::string shot =
+          "settings-" + std::to_string(screen.w) + "x" + std::to_string(screen.h) + Sized(large);
       SCOPED_TRACE(shot);
       LargeText(large);
       world.Load(kMenuScene);
@@ -179,8 +179,8 @@ TEST_F(TextFit, TheSettingsWindowOnEveryScreen) {
         EXPECT_GE(std::min(r.w, r.h) * pixelsPerUnit, 24) << name;
         for (size_t j = i + 1; j < controls.size(); ++j) {
           const UiRect& o = controls[j].second;
-          const bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y ||
-                             o.y + o.h <= r.y;
+          const bool apart =
+              r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
           EXPECT_TRUE(apart) << name << " overlaps " << controls[j].first;
         }
       }
