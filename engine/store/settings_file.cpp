@@ -1,8 +1,10 @@
 #include "engine/store/settings_file.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -96,10 +98,14 @@ std::optional<int> SettingsFile::GetInt(std::string_view key) const {
 std::optional<float> SettingsFile::GetFloat(std::string_view key) const {
   const std::optional<std::string> text = Get(key);
   if (!text || text->empty()) return std::nullopt;
-  float value = 0;
-  const char* end = text->data() + text->size();
-  auto [ptr, ec] = std::from_chars(text->data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  // strtof rather than from_chars: the web build's standard library reads no floats with it.
+  // Values are written in the C locale's notation, which is the one a program starts in.
+  errno = 0;
+  char* end = nullptr;
+  const float value = std::strtof(text->c_str(), &end);
+  if (errno != 0 || end != text->c_str() + text->size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
   return value;
 }
 
