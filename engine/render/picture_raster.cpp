@@ -44,6 +44,8 @@ bool PictureRaster::Rasterise(const Mesh& mesh, const Affine2D& linear, bool asR
   SDL_DestroyRenderer(raster);
 
   // Blending the texture later multiplies its colour by its alpha again, so divide it out here.
+  // SDL's blend leaves a translucent shape over an opaque one a level or two short of opaque
+  // (more with each layer): such a pixel is opaque, and its colour already what the shapes make.
   bool opaque = true;
   for (int y = 0; y < height; ++y) {
     auto* row =
@@ -51,7 +53,10 @@ bool PictureRaster::Rasterise(const Mesh& mesh, const Affine2D& linear, bool asR
     for (int x = 0; x < width; ++x) {
       const Uint32 p = row[x];
       const Uint32 a = p >> 24;
-      if (a == 255) continue;
+      if (a >= PictureCache::kSolidAlpha) {
+        row[x] = p | 0xFF000000u;
+        continue;
+      }
       opaque = false;
       if (a == 0) {
         row[x] = 0;

@@ -45,6 +45,37 @@ PictureRuns::PictureRuns(const SDL_Surface& surface)
     }
   }
   rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+  FindSolid();
+}
+
+void PictureRuns::FindSolid() {
+  // A row joins the block while the stretch all its rows cover stays at least half the picture
+  // wide: that finds the opaque body of a backdrop, which may stand in for a cleared screen.
+  auto wide = [this](int from, int to) { return width_ > 0 && 2 * (to - from) >= width_; };
+  Box block;
+  for (int y = 0; y <= height_; ++y) {
+    // The row's longest covered run; none past the last row, which ends the last block.
+    int from = 0;
+    int to = 0;
+    for (std::uint32_t r = rowStart_[y]; y < height_ && r < rowStart_[y + 1]; ++r) {
+      const Run& run = runs_[r];
+      if (run.covered && run.length > to - from) {
+        from = run.start;
+        to = run.start + run.length;
+      }
+    }
+    if (block.h > 0) {
+      const int left = std::max(block.x, from);
+      const int right = std::min(block.x + block.w, to);
+      if (wide(left, right)) {
+        block = {left, block.y, right - left, block.h + 1};
+        continue;
+      }
+      if (block.w * block.h > solid_.w * solid_.h) solid_ = block;
+      block = {};
+    }
+    if (y < height_ && wide(from, to)) block = {from, y, to - from, 1};
+  }
 }
 
 std::vector<std::uint32_t> PictureRuns::AllPixels() const {

@@ -24,6 +24,16 @@ class PictureRuns {
   // blends a translucent surface.
   void Blit(SDL_Surface& output, int x, int y, const SDL_Rect& clip) const;
 
+  // A rectangle of the picture (relative to its top-left) with every pixel opaque: the largest
+  // block of rows that share one covered stretch. Empty (w = 0) when there is none.
+  struct Box {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+  };
+  const Box& Solid() const { return solid_; }
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   // Every pixel of the picture, the empty ones as 0, row after row.
@@ -38,11 +48,14 @@ class PictureRuns {
     bool covered;  // every pixel opaque
   };
 
+  void FindSolid();
+
   int width_;
   int height_;
   std::vector<std::uint32_t> pixels_;  // the runs' pixels, one run after another
   std::vector<Run> runs_;
   std::vector<std::uint32_t> rowStart_;  // first run of each row, and one past the last row's
+  Box solid_;
 };
 
 }  // namespace dash

@@ -56,20 +56,106 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   inFrame_ = true;
   pictures_.NextFrame();
   clipOn_ = false;
+  clearPending_ = false;
+  columnsDone_.clear();
   if (!renderer_) return;
   RefreshOutputSize();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SetDrawColor(renderer_, Color::Black());
-  SDL_RenderClear(renderer_);
+  ClearBars();
   if (view_.w > 0 && view_.h > 0) {
     const SDL_Rect viewport{view_.x, view_.y, view_.w, view_.h};
     SDL_RenderSetViewport(renderer_, &viewport);
-    SetDrawColor(renderer_, clear);
-    SDL_RenderFillRect(renderer_, nullptr);
+    clearColor_ = clear;
+    if (SoftwareOutput()) {
+      clearPending_ = true;
+    } else {
+      SetDrawColor(renderer_, clear);
+      SDL_RenderFillRect(renderer_, nullptr);
+    }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::ClearBars() {
+  SetDrawColor(renderer_, Color::Black());
+  if (view_.w <= 0 || view_.h <= 0) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  const int right = view_.x + view_.w;
+  const int bottom = view_.y + view_.h;
+  const SDL_Rect bars[] = {{0, 0, outputWidth_, view_.y},
+                           {0, bottom, outputWidth_, outputHeight_ - bottom},
+                           {0, view_.y, view_.x, view_.h},
+                           {right, view_.y, outputWidth_ - right, view_.h}};
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
+}
+
+void SdlRenderBackend::ClearColumns(int left, int right) {
+  left = std::max(left, 0);
+  right = std::min(right, view_.w);
+  if (left >= right) return;
+  // The gaps between the columns already done, within [left, right); the list stays sorted.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SetDrawColor(renderer_, clearColor_);
+  int x = left;
+  auto clear = [&](int to) {
+    const SDL_Rect gap{x, 0, to - x, view_.h};
+    if (gap.w > 0) SDL_RenderFillRect(renderer_, &gap);
+  };
+  for (const auto& [from, to] : columnsDone_) {
+    if (from >= right) break;
+    if (to <= x) continue;
+    clear(from);
+    x = std::max(x, to);
+  }
+  clear(right);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ApplyClip();
+  MarkColumnsDone(left, right);
+}
+
+void SdlRenderBackend::MarkColumnsDone(int left, int right) {
+  columnsDone_.emplace_back(left, right);
+  std::sort(columnsDone_.begin(), columnsDone_.end());
+  std::size_t kept = 0;
+  for (std::size_t i = 1; i < columnsDone_.size(); ++i) {
+    if (columnsDone_[i].first <= columnsDone_[kept].second) {
+      columnsDone_[kept].second = std::max(columnsDone_[kept].second, columnsDone_[i].second);
+    } else {
+      columnsDone_[++kept] = columnsDone_[i];
+    }
+  }
+  columnsDone_.resize(kept + 1);
+}
+
+void SdlRenderBackend::FinishClear() {
+  if (!clearPending_) return;
+  ClearColumns(0, view_.w);
+  clearPending_ = false;
+  columnsDone_.clear();
+}
+
+bool SdlRenderBackend::DrawOverClear(const PictureRuns& picture, const SDL_Rect& target) {
+  const SDL_Rect area = clipOn_ ? clip_ : SDL_Rect{0, 0, view_.w, view_.h};
+  SDL_Rect visible;
+  if (!SDL_IntersectRect(&target, &area, &visible)) return true;  // draws nothing
+  const PictureRuns::Box& solid = picture.Solid();
+  const SDL_Rect box{target.x + solid.x, target.y + solid.y, solid.w, solid.h};
+  SDL_Rect cover;
+  if (!SDL_IntersectRect(&box, &visible, &cover) || cover.y > 0 || cover.y + cover.h < view_.h) {
+    return false;
+  }
+  // Only the opaque columns may skip the clear; what the picture blends elsewhere needs it.
+  ClearColumns(visible.x, cover.x);
+  ClearColumns(cover.x + cover.w, visible.x + visible.w);
+  MarkColumnsDone(cover.x, cover.x + cover.w);
+  return true;
 }
 
 void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, Color tint) {
@@ -95,6 +181,7 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
     }
   }
 
+  FinishClear();
   const std::vector<MeshVertex>& vertices = mesh.Vertices();
   scratchXy_.resize(vertices.size() * 2);
   scratchColors_.resize(vertices.size());
@@ -119,12 +206,14 @@ void SdlRenderBackend::DrawPicture(PictureCache::Picture& picture, const Affine2
   const bool tinted = tint.R8() != 255 || tint.G8() != 255 || tint.B8() != 255;
   SDL_Surface* output = picture.runs && !tinted ? SoftwareOutput() : nullptr;
   if (output && PictureRuns::CanBlitOnto(*output)) {
+    if (clearPending_ && !DrawOverClear(*picture.runs, target)) FinishClear();
     BlitPicture(*picture.runs, target, *output);
     ++stats_.pictures;
     return;
   }
   SDL_Texture* texture = pictures_.TextureOf(picture);
   if (!texture) return;
+  FinishClear();
   SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
   SDL_SetTextureBlendMode(texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer_, texture, nullptr, &target);
@@ -155,6 +244,7 @@ void SdlRenderBackend::DrawRect(const Rect& rect, Color color) {
       !(rect.w > 0.0f) || !(rect.h > 0.0f) || !std::isfinite(rect.w) || !std::isfinite(rect.h)) {
     return;
   }
+  FinishClear();
   SetDrawColor(renderer_, color);
   const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer_, &area);
@@ -204,6 +294,7 @@ void SdlRenderBackend::DoDrawText(std::string_view utf8, float x, float y, float
   const int size = FontLibrary::PixelSizeFor(pixel_size);
   TTF_Font* font = fonts_->Get(size, weight);
   if (!font) return;
+  FinishClear();
   const std::vector<std::string_view> lines = FontLibrary::SplitLines(utf8);
   const int line_skip = TTF_FontLineSkip(font);
   const float total_height =
@@ -240,6 +331,7 @@ TextSize SdlRenderBackend::DoMeasureText(std::string_view utf8, float pixel_size
 
 void SdlRenderBackend::UseWholeOutput() {
   if (!renderer_ || !inFrame_) return;
+  FinishClear();
   clipOn_ = false;
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -276,6 +368,7 @@ void SdlRenderBackend::ApplyClip() {
 
 void SdlRenderBackend::EndFrame() {
   if (!renderer_) return;
+  FinishClear();
   if (presents_) {
     if (retainLastFrame_) {
       std::string ignored;
@@ -299,6 +392,7 @@ SdlSurfacePtr SdlRenderBackend::ReadOutput(std::string* error) {
     if (error) *error = std::string("no screenshot: ") + SDL_GetError();
     return nullptr;
   }
+  FinishClear();
   // Reading is relative to the viewport, so widen it to the whole output for the read.
   SDL_RenderSetViewport(renderer_, nullptr);
   const int status = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,

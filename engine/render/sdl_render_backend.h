@@ -72,6 +72,18 @@ class SdlRenderBackend : public RenderBackend {
   void DrawPicture(PictureCache::Picture& picture, const Affine2D& to_pixels, Color tint);
   // Copies a picture kept as a surface straight into the surface the software renderer draws on.
   void BlitPicture(const PictureRuns& picture, const SDL_Rect& target, SDL_Surface& output);
+  // Black bars around the viewport (none when it fills the output).
+  void ClearBars();
+  // The viewport's clear, put off on a software surface until something is drawn that lies on
+  // it: a backdrop's opaque picture often covers every pixel, and a cleared screen costs as
+  // much as a copied one. Clears the columns in [left, right) not yet drawn over or cleared.
+  void ClearColumns(int left, int right);
+  void MarkColumnsDone(int left, int right);
+  // Clears what is left of the viewport, before any drawing that may lie on it.
+  void FinishClear();
+  // Marks the columns an opaque picture covers from the viewport's top to its bottom as drawn
+  // over, and clears its other columns; false (nothing done) when it covers none that way.
+  bool DrawOverClear(const PictureRuns& picture, const SDL_Rect& target);
   void RefreshOutputSize();
   void ApplyClip();
   bool CanDraw() const;
@@ -90,6 +102,10 @@ class SdlRenderBackend : public RenderBackend {
   int outputHeight_ = 0;
   Viewport view_;
   bool clipOn_ = false;
+  bool clearPending_ = false;
+  Color clearColor_ = Color::Black();
+  // Columns [first, second) of the viewport drawn over or cleared while the clear is pending.
+  std::vector<std::pair<int, int>> columnsDone_;
   SDL_Rect clip_{};
   TextTextureCache textCache_;
   PictureCache pictures_;
