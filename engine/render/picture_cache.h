@@ -31,7 +31,7 @@ class PictureCache {
   static constexpr int kMaxSide = 4096;
   static constexpr std::uint64_t kRecallFrames = 120;  // a second sighting within this joins
   static constexpr std::uint64_t kKeepFrames = 600;    // unused this long: let go
-  // A rasterised pixel at least this opaque counts as opaque (see Build).
+  // A rasterised pixel at least this opaque counts as opaque (see PictureRaster).
   static constexpr std::uint32_t kSolidAlpha = 252;
 
   struct Picture {

@@ -11,6 +11,35 @@
 
 namespace dash {
 
+bool PictureRaster::StraightenAlpha(SDL_Surface& surface) {
+  // Blending the texture later multiplies its colour by its alpha again, so divide it out here.
+  // SDL's blend leaves a translucent shape over an opaque one a level or two short of opaque
+  // (more with each layer): such a pixel is opaque, and its colour already what the shapes make.
+  bool opaque = true;
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 a = p >> 24;
+      if (a >= PictureCache::kSolidAlpha) {
+        row[x] = p | 0xFF000000u;
+        continue;
+      }
+      opaque = false;
+      if (a == 0) {
+        row[x] = 0;
+        continue;
+      }
+      auto unmultiply = [a](Uint32 channel) {
+        return std::min<Uint32>(255, (channel * 255 + a / 2) / a);
+      };
+      row[x] = (a << 24) | (unmultiply((p >> 16) & 0xFF) << 16) |
+               (unmultiply((p >> 8) & 0xFF) << 8) | unmultiply(p & 0xFF);
+    }
+  }
+  return opaque;
+}
+
 bool PictureRaster::Rasterise(const Mesh& mesh, const Affine2D& linear, bool asRuns, int maxSide,
                               PictureRaster& out) {
   MeshBounds box;
@@ -43,32 +72,7 @@ bool PictureRaster::Rasterise(const Mesh& mesh, const Affine2D& linear, bool asR
   SDL_RenderFlush(raster);
   SDL_DestroyRenderer(raster);
 
-  // Blending the texture later multiplies its colour by its alpha again, so divide it out here.
-  // SDL's blend leaves a translucent shape over an opaque one a level or two short of opaque
-  // (more with each layer): such a pixel is opaque, and its colour already what the shapes make.
-  bool opaque = true;
-  for (int y = 0; y < height; ++y) {
-    auto* row =
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < width; ++x) {
-      const Uint32 p = row[x];
-      const Uint32 a = p >> 24;
-      if (a >= PictureCache::kSolidAlpha) {
-        row[x] = p | 0xFF000000u;
-        continue;
-      }
-      opaque = false;
-      if (a == 0) {
-        row[x] = 0;
-        continue;
-      }
-      auto unmultiply = [a](Uint32 channel) {
-        return std::min<Uint32>(255, (channel * 255 + a / 2) / a);
-      };
-      row[x] = (a << 24) | (unmultiply((p >> 16) & 0xFF) << 16) |
-               (unmultiply((p >> 8) & 0xFF) << 8) | unmultiply(p & 0xFF);
-    }
-  }
+  const bool opaque = StraightenAlpha(*surface);
   out.left = left;
   out.top = top;
   out.width = width;

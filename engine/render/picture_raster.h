@@ -23,6 +23,9 @@ struct PictureRaster {
   int height = 0;
   bool opaque = false;  // every pixel fully covered
 
+  // Turns what SDL's blending left on a clear ARGB8888 surface (colours times coverage, and the
+  // coverage) into colours with their coverage. True when every pixel came out opaque.
+  static bool StraightenAlpha(SDL_Surface& surface);
   // False when the mesh has no finite box or is wider or taller than `maxSide` pixels.
   static bool Rasterise(const Mesh& mesh, const Affine2D& linear, bool asRuns, int maxSide,
                         PictureRaster& out);

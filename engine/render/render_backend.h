@@ -8,6 +8,7 @@
 #include "engine/render/letterbox.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_types.h"
+#include "engine/render/text_style.h"
 
 namespace dash {
 
@@ -28,6 +29,13 @@ class RenderBackend {
                 TextAlign align = TextAlign::Left, VerticalAlign vertical = VerticalAlign::Top,
                 FontWeight weight = FontWeight::Regular) {
     DoDrawText(utf8, x, y, pixel_size, color, align, vertical, weight);
+  }
+  // Text drawn as the layers of `style`, each placed as DrawText places it.
+  void DrawStyledText(std::string_view utf8, float x, float y, float pixel_size,
+                      const TextStyle& style, TextAlign align = TextAlign::Left,
+                      VerticalAlign vertical = VerticalAlign::Top,
+                      FontWeight weight = FontWeight::Regular) {
+    DoDrawStyledText(utf8, x, y, pixel_size, style, align, vertical, weight);
   }
   // Empty text measures {0, 0}.
   TextSize MeasureText(std::string_view utf8, float pixel_size,
@@ -58,6 +66,11 @@ class RenderBackend {
   const RenderStats& Stats() const { return stats_; }
 
  protected:
+  // Draws each layer as its own text; a backend may draw them at once.
+  virtual void DoDrawStyledText(std::string_view utf8, float x, float y, float pixel_size,
+                                const TextStyle& style, TextAlign align, VerticalAlign vertical,
+                                FontWeight weight);
+
   RenderStats stats_;
 
  private:

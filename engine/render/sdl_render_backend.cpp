@@ -5,17 +5,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
 #include "engine/render/null_render_backend.h"
+#include "engine/render/picture_raster.h"
 #include "engine/render/triangle_runs.h"
 
 namespace dash {
 namespace {
 
 SDL_Color ToSdl(Color color) { return {color.R8(), color.G8(), color.B8(), color.A8()}; }
+
+std::uint32_t Packed(Color color) {
+  return static_cast<std::uint32_t>(color.A8()) << 24 | static_cast<std::uint32_t>(color.R8()) << 16 |
+         static_cast<std::uint32_t>(color.G8()) << 8 | color.B8();
+}
 
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
   SDL_SetRenderDrawColor(renderer, color.R8(), color.G8(), color.B8(), color.A8());
@@ -284,17 +291,11 @@ bool SdlRenderBackend::LineMissesArea(TTF_Font* font, std::string_view line, flo
   return from >= area.x + area.w || from + width <= area.x;
 }
 
-void SdlRenderBackend::DoDrawText(std::string_view utf8, float x, float y, float pixel_size,
-                                  Color color, TextAlign align, VerticalAlign vertical,
-                                  FontWeight weight) {
-  if (utf8.empty() || !fonts_ || !CanDraw() || !(color.a > 0.0f) || !std::isfinite(x) ||
-      !std::isfinite(y)) {
-    return;
-  }
-  const int size = FontLibrary::PixelSizeFor(pixel_size);
-  TTF_Font* font = fonts_->Get(size, weight);
-  if (!font) return;
-  FinishClear();
+bool SdlRenderBackend::LayOutLines(std::string_view utf8, float x, float y, int pixel_size,
+                                   Color color, TextAlign align, VerticalAlign vertical,
+                                   FontWeight weight, std::vector<PlacedLine>& out) {
+  TTF_Font* font = fonts_->Get(pixel_size, weight);
+  if (!font) return false;
   const std::vector<std::string_view> lines = FontLibrary::SplitLines(utf8);
   const int line_skip = TTF_FontLineSkip(font);
   const float total_height =
@@ -302,25 +303,117 @@ void SdlRenderBackend::DoDrawText(std::string_view utf8, float x, float y, float
   float top = y;
   if (vertical == VerticalAlign::Middle) top -= total_height / 2;
   if (vertical == VerticalAlign::Bottom) top -= total_height;
-
-  bool drew = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     const int lineTop = static_cast<int>(std::lround(top)) + static_cast<int>(i) * line_skip;
     if (LineMissesArea(font, lines[i], x, lineTop, align)) continue;
-    const TextTexture* line = LineTexture(lines[i], size, weight);
+    const TextTexture* line = LineTexture(lines[i], pixel_size, weight);
     if (!line) continue;
     float left = x;
     if (align == TextAlign::Center) left -= static_cast<float>(line->width) / 2;
     if (align == TextAlign::Right) left -= static_cast<float>(line->width);
     // Whole pixels keep glyphs crisp.
     const SDL_Rect target{static_cast<int>(std::lround(left)), lineTop, line->width, line->height};
-    SDL_SetTextureColorMod(line->texture, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(line->texture, color.A8());
-    SDL_RenderCopy(renderer_, line->texture, nullptr, &target);
-    drew = true;
+    out.push_back({lines[i], line, target, color});
   }
-  if (drew) ++stats_.texts;
+  return true;
+}
+
+void SdlRenderBackend::DoDrawText(std::string_view utf8, float x, float y, float pixel_size,
+                                  Color color, TextAlign align, VerticalAlign vertical,
+                                  FontWeight weight) {
+  if (utf8.empty() || !fonts_ || !CanDraw() || !(color.a > 0.0f) || !std::isfinite(x) ||
+      !std::isfinite(y)) {
+    return;
+  }
+  scratchPlaced_.clear();
+  if (!LayOutLines(utf8, x, y, FontLibrary::PixelSizeFor(pixel_size), color, align, vertical,
+                   weight, scratchPlaced_) ||
+      scratchPlaced_.empty()) {
+    return;
+  }
+  FinishClear();
+  for (const PlacedLine& line : scratchPlaced_) {
+    SDL_SetTextureColorMod(line.texture->texture, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(line.texture->texture, color.A8());
+    SDL_RenderCopy(renderer_, line.texture->texture, nullptr, &line.target);
+  }
+  ++stats_.texts;
+}
+
+void SdlRenderBackend::DoDrawStyledText(std::string_view utf8, float x, float y,
+                                        float pixel_size, const TextStyle& style, TextAlign align,
+                                        VerticalAlign vertical, FontWeight weight) {
+  if (utf8.empty() || !fonts_ || !CanDraw() || !std::isfinite(x) || !std::isfinite(y)) return;
+  // A fading text has new colours every frame, and each layer fades on its own.
+  if (style.fill.A8() != 255) {
+    RenderBackend::DoDrawStyledText(utf8, x, y, pixel_size, style, align, vertical, weight);
+    return;
+  }
+  const int size = FontLibrary::PixelSizeFor(pixel_size);
+  const TextStyle::Passes layers = style.Layers();
+  scratchPlaced_.clear();
+  for (int i = 0; i < layers.count; ++i) {
+    const TextStyle::Pass& pass = layers.pass[i];
+    if (!LayOutLines(utf8, x + pass.dx, y + pass.dy, size, pass.color, align, vertical, weight,
+                     scratchPlaced_)) {
+      return;
+    }
+  }
+  if (scratchPlaced_.empty()) return;
+  SDL_Rect box = scratchPlaced_.front().target;
+  for (const PlacedLine& line : scratchPlaced_) SDL_UnionRect(&box, &line.target, &box);
+  // The picture is known by the colours of its layers and where each line lies in it.
+  scratchStyle_.clear();
+  for (const PlacedLine& line : scratchPlaced_) {
+    const std::uint32_t fields[] = {Packed(line.color),
+                                    static_cast<std::uint32_t>(line.target.x - box.x),
+                                    static_cast<std::uint32_t>(line.target.y - box.y)};
+    scratchStyle_.append(reinterpret_cast<const char*>(fields), sizeof fields);
+  }
+  const TextTexture* picture = textCache_.Find(utf8, size, weight, scratchStyle_);
+  if (!picture) {
+    const TextTexture drawn = DrawLayers(scratchPlaced_, box, size, weight);
+    if (!drawn.texture) return;
+    picture = textCache_.Insert(utf8, size, weight, drawn, scratchStyle_);
+  }
+  FinishClear();
+  const SDL_Rect target{box.x, box.y, picture->width, picture->height};
+  SDL_RenderCopy(renderer_, picture->texture, nullptr, &target);
+  ++stats_.texts;
+}
+
+TextTexture SdlRenderBackend::DrawLayers(const std::vector<PlacedLine>& placed,
+                                         const SDL_Rect& box, int pixel_size, FontWeight weight) {
+  TTF_Font* font = fonts_->Get(pixel_size, weight);
+  SdlSurfacePtr canvas(
+      SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!font || !canvas) return {};
+  // Each line rendered once in white, then tinted and blended layer by layer as the renderer
+  // blends a line texture.
+  std::vector<std::pair<std::string_view, SdlSurfacePtr>> glyphs;
+  for (const PlacedLine& line : placed) {
+    auto it = std::find_if(glyphs.begin(), glyphs.end(),
+                           [&line](const auto& g) { return g.first == line.text; });
+    if (it == glyphs.end()) {
+      scratchLine_.assign(line.text);
+      glyphs.emplace_back(line.text, SdlSurfacePtr(TTF_RenderUTF8_Blended(
+                                         font, scratchLine_.c_str(), {255, 255, 255, 255})));
+      it = std::prev(glyphs.end());
+    }
+    SDL_Surface* glyph = it->second.get();
+    if (!glyph) return {};
+    SDL_SetSurfaceColorMod(glyph, line.color.R8(), line.color.G8(), line.color.B8());
+    SDL_SetSurfaceAlphaMod(glyph, line.color.A8());
+    SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{line.target.x - box.x, line.target.y - box.y, line.target.w, line.target.h};
+    SDL_BlitSurface(glyph, nullptr, canvas.get(), &at);
+  }
+  PictureRaster::StraightenAlpha(*canvas);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, canvas.get());
+  if (!texture) return {};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return {texture, box.w, box.h};
 }
 
 TextSize SdlRenderBackend::DoMeasureText(std::string_view utf8, float pixel_size,

@@ -68,6 +68,11 @@ class SdlRenderBackend : public RenderBackend {
   void DoDrawText(std::string_view utf8, float x, float y, float pixel_size, Color color,
                   TextAlign align, VerticalAlign vertical, FontWeight weight) override;
   TextSize DoMeasureText(std::string_view utf8, float pixel_size, FontWeight weight) override;
+  // The layers are drawn once into one picture in their colours, kept while the text, its style
+  // and the way its layers fall on whole pixels stay the same: a copy instead of ten.
+  void DoDrawStyledText(std::string_view utf8, float x, float y, float pixel_size,
+                        const TextStyle& style, TextAlign align, VerticalAlign vertical,
+                        FontWeight weight) override;
 
   void DrawPicture(PictureCache::Picture& picture, const Affine2D& to_pixels, Color tint);
   // Copies a picture kept as a surface straight into the surface the software renderer draws on.
@@ -91,6 +96,20 @@ class SdlRenderBackend : public RenderBackend {
   // A line of text wholly outside the drawable area (a panel waiting off screen): drawing it
   // would make its texture for nothing.
   bool LineMissesArea(TTF_Font* font, std::string_view line, float x, int top, TextAlign align);
+  struct PlacedLine {
+    std::string_view text;
+    const TextTexture* texture;
+    SDL_Rect target;
+    Color color;
+  };
+  // Appends the lines of `utf8` anchored at (x, y) where DrawText puts them, in `color`; false
+  // when there is no such font.
+  bool LayOutLines(std::string_view utf8, float x, float y, int pixel_size, Color color,
+                   TextAlign align, VerticalAlign vertical, FontWeight weight,
+                   std::vector<PlacedLine>& out);
+  // The layers of `placed` blended in order into one texture covering `box`.
+  TextTexture DrawLayers(const std::vector<PlacedLine>& placed, const SDL_Rect& box,
+                         int pixel_size, FontWeight weight);
   SdlSurfacePtr ReadOutput(std::string* error);
 
   SDL_Renderer* renderer_;
@@ -114,6 +133,8 @@ class SdlRenderBackend : public RenderBackend {
   std::vector<float> scratchXy_;
   std::vector<SDL_Color> scratchColors_;
   std::string scratchLine_;
+  std::vector<PlacedLine> scratchPlaced_;
+  std::string scratchStyle_;
 };
 
 }  // namespace dash

@@ -12,15 +12,17 @@ struct SDL_Texture;
 
 namespace dash {
 
-// A rendered line of white text; the colour is applied when it is drawn.
+// A rendered line of white text, the colour applied when it is drawn; or a whole styled text
+// in its colours (see SdlRenderBackend::DrawStyledText).
 struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
 };
 
-// Owns text textures keyed by (text, pixel size, weight) and frees the least recently used
-// beyond `capacity`, so a score that changes every frame cannot pile up textures.
+// Owns text textures keyed by (text, pixel size, weight, style) and frees the least recently
+// used beyond `capacity`, so a score that changes every frame cannot pile up textures. `style`
+// is empty for a plain white line and otherwise says how the text was dressed and laid out.
 class TextTextureCache {
  public:
   explicit TextTextureCache(std::size_t capacity = 256);
@@ -29,10 +31,11 @@ class TextTextureCache {
   TextTextureCache& operator=(const TextTextureCache&) = delete;
 
   // Marks the entry as just used. Null when absent.
-  const TextTexture* Find(std::string_view text, int pixel_size, FontWeight weight);
+  const TextTexture* Find(std::string_view text, int pixel_size, FontWeight weight,
+                          std::string_view style = {});
   // Takes ownership of `entry.texture`, replacing any entry under the same key.
   const TextTexture* Insert(std::string_view text, int pixel_size, FontWeight weight,
-                            TextTexture entry);
+                            TextTexture entry, std::string_view style = {});
   void Clear();
 
   std::size_t Size() const { return entries_.size(); }
@@ -45,6 +48,7 @@ class TextTextureCache {
     std::string text;
     int pixel_size;
     FontWeight weight;
+    std::string style;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {

@@ -20,23 +20,16 @@ void Text::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
   const float size =
       ctx.textScale == 1 ? fontSize : DrawnFontSize(ctx.backend, ctx.textScale, rect);
   float px = size * ctx.scale;
-  if (outline.a > 0) {
-    // Eight offset copies make a ring about a tenth of the size wide (at least one pixel).
-    const float r = std::max(1.0f, px * 0.07f);
-    const Color ring = outline * Color{1, 1, 1, tint.a};
-    for (int i = 0; i < 8; ++i) {
-      const float dx = (i == 0 || i == 4) ? 0 : (i < 4 ? r : -r);
-      const float dy = (i == 2 || i == 6) ? 0 : (i < 2 || i > 6 ? -r : r);
-      ctx.backend.DrawText(text, ctx.X(x) + dx, ctx.Y(y) + dy, px, ring, alignment,
-                           verticalAlignment, weight);
-    }
-  }
-  if (shadow.a > 0) {
-    float off = std::max(1.0f, px * 0.06f);
-    ctx.backend.DrawText(text, ctx.X(x) + off, ctx.Y(y) + off, px, shadow * Color{1, 1, 1, tint.a},
-                         alignment, verticalAlignment, weight);
-  }
-  ctx.backend.DrawText(text, ctx.X(x), ctx.Y(y), px, tint, alignment, verticalAlignment, weight);
+  const Color fade{1, 1, 1, tint.a};
+  TextStyle style;
+  style.fill = tint;
+  // The ring is about a tenth of the size wide (at least one pixel).
+  style.outline = outline * fade;
+  style.outlineWidth = std::max(1.0f, px * 0.07f);
+  style.shadow = shadow * fade;
+  style.shadowOffset = std::max(1.0f, px * 0.06f);
+  ctx.backend.DrawStyledText(text, ctx.X(x), ctx.Y(y), px, style, alignment, verticalAlignment,
+                             weight);
 }
 
 float Text::DrawnFontSize(RenderBackend& measure, float textScale, const UiRect& box) const {
