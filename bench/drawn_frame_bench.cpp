@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/fighter_crowd.h"
 #include "bench/frame_counters.h"
@@ -63,19 +65,42 @@ bool Open(Target& target, benchmark::State& state) {
   return true;
 }
 
-void BM_DrawnFrame(benchmark::State& state) {
-  Target target(static_cast<int>(state.range(0)));
-  if (!Open(target, state)) return;
+// The starter fighter's scene drawn by `target` with 50 live enemies, five seconds into the
+// fight, so what is drawn once and kept has been made.
+std::unique_ptr<Runtime> CrowdDrawnBy(const Target& target) {
   auto rt = MakeGame(1);
   rt->System<RenderSystem>().SetBackend(target.backend());
   Viewport view = target.backend()->View();
   rt->input().SetScreenSize(view.w, view.h);
   AddCrowd(*rt, 50);
-  // Five seconds of the fight first, so what is drawn once and kept has been made.
   for (int i = 0; i < 300; ++i) {
     KeepFighterUnhurt();
     rt->Frame(kDt);
   }
+  return rt;
+}
+
+// An opaque full-screen texture of noise in the renderer of `target`.
+SDL_Texture* FullScreenTexture(const Target& target) {
+  SDL_Renderer* renderer = target.backend()->Renderer();
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+  std::vector<Uint32> pixels(static_cast<size_t>(kWidth) * kHeight);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return texture;
+}
+
+void CopyFullScreen(SDL_Renderer* renderer, SDL_Texture* texture) {
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderFlush(renderer);
+}
+
+void BM_DrawnFrame(benchmark::State& state) {
+  Target target(static_cast<int>(state.range(0)));
+  if (!Open(target, state)) return;
+  auto rt = CrowdDrawnBy(target);
   for (auto _ : state) {
     KeepFighterUnhurt();
     rt->Frame(kDt);
@@ -93,20 +118,44 @@ BENCHMARK(BM_DrawnFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_FullScreenCopy(benchmark::State& state) {
   Target target(static_cast<int>(state.range(0)));
   if (!Open(target, state)) return;
-  SDL_Renderer* renderer = target.backend()->Renderer();
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-  std::vector<Uint32> pixels(static_cast<size_t>(kWidth) * kHeight);
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<Uint32>(i * 2654435761u >> 8);
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  for (auto _ : state) {
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderFlush(renderer);
-  }
+  SDL_Texture* texture = FullScreenTexture(target);
+  for (auto _ : state) CopyFullScreen(target.backend()->Renderer(), texture);
   SDL_DestroyTexture(texture);
 }
 BENCHMARK(BM_FullScreenCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The two above in turn, a drawn frame then a copy in the same renderer, each timed on its own:
+// on a shared machine whose speed drifts, their ratio holds where two runs apart would not. The
+// copy is timed the second time it is made, as the copy above runs, with its pixels at hand.
+void BM_DrawnFrameOverCopy(benchmark::State& state) {
+  Target target(static_cast<int>(state.range(0)));
+  if (!Open(target, state)) return;
+  auto rt = CrowdDrawnBy(target);
+  SDL_Texture* texture = FullScreenTexture(target);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration frames{};
+  Clock::duration copies{};
+  for (auto _ : state) {
+    KeepFighterUnhurt();
+    const Clock::time_point start = Clock::now();
+    rt->Frame(kDt);
+    const Clock::time_point drawn = Clock::now();
+    CopyFullScreen(target.backend()->Renderer(), texture);
+    const Clock::time_point warm = Clock::now();
+    CopyFullScreen(target.backend()->Renderer(), texture);
+    frames += drawn - start;
+    copies += Clock::now() - warm;
+  }
+  state.counters["frame_us"] = benchmark::Counter(
+      std::chrono::duration<double, std::micro>(frames).count(), benchmark::Counter::kAvgIterations);
+  state.counters["copy_us"] = benchmark::Counter(
+      std::chrono::duration<double, std::micro>(copies).count(), benchmark::Counter::kAvgIterations);
+  state.counters["frame_over_copy"] =
+      copies.count() > 0 ? static_cast<double>(frames.count()) / copies.count() : 0;
+  SDL_DestroyTexture(texture);
+  rt->System<RenderSystem>().SetBackend(nullptr);
+}
+BENCHMARK(BM_DrawnFrameOverCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dash::bench

@@ -39,6 +39,7 @@ void Mesh::Append(const Mesh& other) {
   for (const MeshVertex& vertex : other.vertices_) AddVertex(vertex);
   for (std::uint32_t index : other.indices_) indices_.push_back(base + index);
   revision_ = 0;
+  disjoint_ = false;
 }
 
 void Mesh::Clear() {
@@ -46,6 +47,7 @@ void Mesh::Clear() {
   indices_.clear();
   bounds_ = {};
   revision_ = 0;
+  disjoint_ = false;
 }
 
 void Mesh::Reserve(std::size_t vertex_count, std::size_t index_count) {

@@ -54,11 +54,17 @@ class Mesh {
   // it from its first drawing on.
   void SetLasting(bool lasting) { lasting_ = lasting; }
   bool Lasting() const { return lasting_; }
+  // No two triangles cover the same pixel (a fan, such as a pie): a renderer may then blend the
+  // whole once, which draws what blending each triangle on its own does. Appending another mesh
+  // or clearing ends it.
+  void SetDisjoint(bool disjoint) { disjoint_ = disjoint; }
+  bool Disjoint() const { return disjoint_; }
 
  private:
   std::vector<MeshVertex> vertices_;
   mutable std::uint64_t revision_ = 0;  // 0: changed since last asked
   bool lasting_ = false;
+  bool disjoint_ = false;
   std::vector<std::uint32_t> indices_;
   MeshBounds bounds_;
 };

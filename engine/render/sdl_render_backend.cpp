@@ -36,7 +36,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<FontL
   RefreshOutputSize();
 }
 
-SdlRenderBackend::~SdlRenderBackend() { ReleaseTextures(); }
+SdlRenderBackend::~SdlRenderBackend() {
+  ReleaseTextures();
+  if (layerRenderer_) SDL_DestroyRenderer(layerRenderer_);
+}
 
 void SdlRenderBackend::SetFonts(std::shared_ptr<FontLibrary> fonts) {
   textCache_.Clear();
@@ -199,9 +202,61 @@ void SdlRenderBackend::DoDrawMesh(const Mesh& mesh, const Affine2D& to_pixels, C
     scratchXy_[2 * i + 1] = p.y;
     scratchColors_[i] = ToSdl(tinted ? vertices[i].color * tint : vertices[i].color);
   }
-  RenderTriangles(renderer_, scratchXy_, scratchColors_, mesh.Indices());
+  if (!mesh.Disjoint() || !DrawInOneBlend(box, mesh.Indices())) {
+    RenderTriangles(renderer_, scratchXy_, scratchColors_, mesh.Indices());
+  }
   ++stats_.meshes;
   stats_.triangles += static_cast<int>(mesh.TriangleCount());
+}
+
+bool SdlRenderBackend::DrawInOneBlend(const MeshBounds& box,
+                                      const std::vector<std::uint32_t>& indices) {
+  SDL_Surface* output = SoftwareOutput();
+  // SDL cuts positions to whole pixels toward zero, so the layer must not move a position across
+  // zero: a mesh reaching past the viewport's left or top edge is drawn as usual.
+  if (!output || box.min_x < 0 || box.min_y < 0) return false;
+  // The layer's top-left is the mesh's top-left pixel; what is drawn of it lies in the viewport
+  // and the clip.
+  const SDL_Rect area = clipOn_ ? clip_ : SDL_Rect{0, 0, view_.w, view_.h};
+  const int left = static_cast<int>(std::floor(box.min_x));
+  const int top = static_cast<int>(std::floor(box.min_y));
+  const SDL_Rect bounds{left, top, static_cast<int>(std::ceil(box.max_x)) - left + 1,
+                        static_cast<int>(std::ceil(box.max_y)) - top + 1};
+  SDL_Rect drawn;
+  if (!SDL_IntersectRect(&bounds, &area, &drawn)) return true;
+  const SDL_Rect part{drawn.x - left, drawn.y - top, drawn.w, drawn.h};
+  const int width = part.x + part.w;
+  const int height = part.y + part.h;
+  if (!layer_ || layer_->w < width || layer_->h < height) {
+    if (layerRenderer_) SDL_DestroyRenderer(layerRenderer_);
+    layerRenderer_ = nullptr;
+    layer_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, layer_ ? layer_->w : 0),
+                                                std::max(height, layer_ ? layer_->h : 0), 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
+    if (!layer_) return false;
+    layerRenderer_ = SDL_CreateSoftwareRenderer(layer_.get());
+    if (!layerRenderer_) return false;
+    SDL_SetSurfaceBlendMode(layer_.get(), SDL_BLENDMODE_BLEND);
+  }
+  // The layer's renderer left its clip on the surface, which SDL_FillRect would keep to.
+  SDL_SetClipRect(layer_.get(), nullptr);
+  SDL_FillRect(layer_.get(), &part, 0);
+  for (std::size_t i = 0; i < scratchXy_.size(); i += 2) {
+    scratchXy_[i] -= static_cast<float>(left);
+    scratchXy_[i + 1] -= static_cast<float>(top);
+  }
+  SDL_RenderSetClipRect(layerRenderer_, &part);
+  SDL_SetRenderDrawBlendMode(layerRenderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometryRaw(layerRenderer_, nullptr, scratchXy_.data(), 2 * sizeof(float),
+                        scratchColors_.data(), sizeof(SDL_Color), nullptr, 0,
+                        static_cast<int>(scratchColors_.size()), indices.data(),
+                        static_cast<int>(indices.size()), sizeof(std::uint32_t));
+  SDL_RenderFlush(layerRenderer_);
+  // What the renderer has queued lies underneath.
+  SDL_RenderFlush(renderer_);
+  SDL_Rect target{view_.x + drawn.x, view_.y + drawn.y, drawn.w, drawn.h};
+  SDL_BlitSurface(layer_.get(), &part, output, &target);
+  return true;
 }
 
 void SdlRenderBackend::DrawPicture(PictureCache::Picture& picture, const Affine2D& to_pixels,

@@ -75,6 +75,10 @@ class SdlRenderBackend : public RenderBackend {
                         FontWeight weight) override;
 
   void DrawPicture(PictureCache::Picture& picture, const Affine2D& to_pixels, Color tint);
+  // A disjoint mesh drawn unblended into a layer, then the layer blended once: SDL's software
+  // renderer blends each blended triangle through a surface of its own, which costs many times
+  // its pixels. Scratch* hold the mesh in pixels; false when there is no surface to draw on.
+  bool DrawInOneBlend(const MeshBounds& box, const std::vector<std::uint32_t>& indices);
   // Copies a picture kept as a surface straight into the surface the software renderer draws on.
   void BlitPicture(const PictureRuns& picture, const SDL_Rect& target, SDL_Surface& output);
   // Black bars around the viewport (none when it fills the output).
@@ -129,6 +133,9 @@ class SdlRenderBackend : public RenderBackend {
   TextTextureCache textCache_;
   PictureCache pictures_;
   SdlSurfacePtr retainedFrame_;
+  // What DrawInOneBlend draws into, grown to the largest mesh so far.
+  SdlSurfacePtr layer_;
+  SDL_Renderer* layerRenderer_ = nullptr;
   // Reused between draws so a mesh costs no allocation.
   std::vector<float> scratchXy_;
   std::vector<SDL_Color> scratchColors_;

@@ -32,6 +32,7 @@ Mesh RadialPie(const UiRect& r, float fill, bool clockwise, bool round, Color co
     mesh.AddTriangle(centre, prev, next);
     prev = next;
   }
+  mesh.SetDisjoint(true);  // a fan
   return mesh;
 }
 
