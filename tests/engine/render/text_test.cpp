@@ -219,6 +219,54 @@ TEST_F(TextTest, BoldFaceRenders) {
   EXPECT_FALSE(fonts_->Files().bold.empty());  // DejaVu ships its own bold face
 }
 
+// An outlined, shadowed text drawn at once comes out as its layers drawn one by one would, to a
+// level or two of rounding on the glyphs' edges, on one line or two, and at a fractional place.
+TEST_F(TextTest, StyledTextDrawsWhatItsLayersDraw) {
+  struct StyledCase {
+    const char* text;
+    float x, y;
+    TextAlign align;
+  };
+  TextStyle style;
+  style.fill = Color::Hex(0xFFF0C0);
+  style.outline = Color::Hex(0x302040);
+  style.outlineWidth = 2.3f;
+  style.shadow = Color{0, 0, 0, 0.5f};
+  style.shadowOffset = 1.7f;
+  for (const StyledCase& c : {StyledCase{"SCORE", 40.4f, 30.6f, TextAlign::Left},
+                              StyledCase{"12\nlong line", 160.5f, 60.2f, TextAlign::Center}}) {
+    std::string error;
+    auto layers = SurfaceRenderBackend::Create(320, 180, fonts_, &error);
+    ASSERT_NE(layers, nullptr) << error;
+    layers->BeginFrame(Color::Rgba8(90, 160, 200));
+    const TextStyle::Passes passes = style.Layers();
+    for (int i = 0; i < passes.count; ++i) {
+      layers->DrawText(c.text, c.x + passes.pass[i].dx, c.y + passes.pass[i].dy, 26,
+                       passes.pass[i].color, c.align, VerticalAlign::Top, FontWeight::Bold);
+    }
+    layers->EndFrame();
+    for (int frame = 0; frame < 2; ++frame) {  // made, then drawn from what was kept
+      backend_->BeginFrame(Color::Rgba8(90, 160, 200));
+      backend_->DrawStyledText(c.text, c.x, c.y, 26, style, c.align, VerticalAlign::Top,
+                               FontWeight::Bold);
+      backend_->EndFrame();
+      EXPECT_EQ(backend_->Stats().texts, 1);
+      int worst = 0;
+      int changed = 0;
+      for (int y = 0; y < 180; ++y) {
+        for (int x = 0; x < 320; ++x) {
+          const Rgba p = PixelAt(backend_->Surface(), x, y);
+          const Rgba q = PixelAt(layers->Surface(), x, y);
+          worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+          if (!(q == PixelAt(layers->Surface(), 0, 179))) ++changed;
+        }
+      }
+      EXPECT_LE(worst, 3) << c.text;
+      EXPECT_GT(changed, 300) << c.text;
+    }
+  }
+}
+
 TEST(TextTextureCacheTest, EvictsTheLeastRecentlyUsed) {
   TextTextureCache cache(2);
   cache.Insert("a", 10, FontWeight::Regular, {nullptr, 1, 1});
