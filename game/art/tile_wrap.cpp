@@ -56,10 +56,11 @@ Mesh TileWrap::Wrap(const Mesh& mesh, float hw, float hh) {
     const MeshVertex& c = v[idx[t + 2]];
     float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
     for (float shift : {-2 * hw, 0.0f, 2 * hw}) {
-      if (maxX + shift < -hw || minX + shift > hw) continue;
+      const float x0 = -hw - kBleed, x1 = hw + kBleed;
+      if (maxX + shift < x0 || minX + shift > x1) continue;
       std::vector<MeshVertex> poly = {a, b, c};
       for (MeshVertex& p : poly) p.x += shift;
-      poly = ClipToBox(std::move(poly), -hw, hw, -hh, hh);
+      poly = ClipToBox(std::move(poly), x0, x1, -hh, hh);
       if (poly.size() < 3) continue;
       std::uint32_t first = out.AddVertex(poly[0]);
       std::uint32_t prev = out.AddVertex(poly[1]);

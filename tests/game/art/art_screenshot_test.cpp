@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
@@ -15,6 +16,7 @@
 #include "game/art/fighter_controllers.h"
 #include "game/art/fighter_rig.h"
 #include "game/art/street_theme.h"
+#include "game/art/tile_wrap.h"
 #include "game/art/walker_controllers.h"
 #include "game/art/walker_rig.h"
 
@@ -32,7 +34,7 @@ struct Rgb {
 // A street scene seen by a camera centred at (cameraX, groundY + 5 - 1.8), rendered offscreen.
 class Shot {
  public:
-  explicit Shot(float cameraX = 0) {
+  explicit Shot(float cameraX = 0, float orthographicSize = 5) {
     std::string error;
     backend_ = SurfaceRenderBackend::Create(1280, 720, nullptr, &error);
     EXPECT_TRUE(backend_) << error;
@@ -40,7 +42,7 @@ class Shot {
     GameObject& cam = rt.CreateObject("camera");
     cam.transform().SetPosition({cameraX, kCameraY, -10});
     auto& camera = cam.AddComponent<Camera>();
-    camera.orthographicSize = 5;
+    camera.orthographicSize = orthographicSize;
     camera.backgroundColor = Color::Hex(kMagenta);
   }
   ~Shot() { rt.System<RenderSystem>().SetBackend(nullptr); }
@@ -124,6 +126,29 @@ TEST_P(StreetTiles, CoverTheViewAndJoinWithoutASeam) {
 
 INSTANTIATE_TEST_SUITE_P(AllThemes, StreetTiles, ::testing::Range(0, kStreetThemeCount));
 
+// Tiles land on whole pixels: where a tile is not a whole number of pixels wide, two neighbours
+// rounded apart must still leave no column of the clear colour between them.
+TEST(StreetTileJoint, LeavesNoGapAtAnyScaleOrPlace) {
+  struct Case {
+    float orthographicSize, cameraX;
+  };
+  std::vector<Case> cases = {{5.0f, 9.0f}, {5.07f, 9.013f}, {4.93f, 8.991f}, {5.5f, 8.6f}};
+  // The street's own camera, the joint stepped across a pixel in eighths.
+  for (int i = 0; i < 8; ++i) cases.push_back({3.14f, 9.0f + static_cast<float>(i) / 8 / 114.6f});
+  for (const Case& c : cases) {
+    Shot shot(c.cameraX, c.orthographicSize);
+    shot.Tile(0, 0);
+    shot.Tile(0, kStreetTileWidth);
+    // From the second frame on both tiles are drawn from their cached pictures.
+    for (int frame = 0; frame < 3; ++frame) shot.Render();
+    int gaps = 0;
+    for (int y : {60, 360, 650}) {
+      for (int x = 0; x < 1280; ++x) gaps += IsMagenta(shot.At(x, y));
+    }
+    EXPECT_EQ(gaps, 0) << "size " << c.orthographicSize << ", camera at " << c.cameraX;
+  }
+}
+
 // Counts pixels that changed when a figure was added, inside and outside a box around it.
 struct Changes {
   int inside = 0, outside = 0, leftOfFeet = 0, rightOfFeet = 0;
@@ -185,11 +210,12 @@ namespace dash::game::art {
 namespace {
 
 // The strip measures a tile from its picture's bounds, so every theme must be exactly one tile.
-TEST(StreetTheme, EveryPictureIsExactlyOneTile) {
+// One tile high, and one tile wide plus the strip each side that overlaps a neighbour.
+TEST(StreetTheme, EveryPictureIsOneTileWithItsOverlap) {
   for (int i = 0; i < kStreetThemeCount; ++i) {
     const MeshBounds& b = StreetTheme(i)->Bounds();
-    EXPECT_FLOAT_EQ(b.min_x, -kStreetTileWidth / 2) << StreetThemeName(i);
-    EXPECT_FLOAT_EQ(b.max_x, kStreetTileWidth / 2) << StreetThemeName(i);
+    EXPECT_FLOAT_EQ(b.min_x, -kStreetTileWidth / 2 - TileWrap::kBleed) << StreetThemeName(i);
+    EXPECT_FLOAT_EQ(b.max_x, kStreetTileWidth / 2 + TileWrap::kBleed) << StreetThemeName(i);
     EXPECT_FLOAT_EQ(b.min_y, -kStreetTileHeight / 2) << StreetThemeName(i);
     EXPECT_FLOAT_EQ(b.max_y, kStreetTileHeight / 2) << StreetThemeName(i);
   }
