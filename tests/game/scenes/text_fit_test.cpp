@@ -150,6 +150,7 @@ TEST_F(TextFit, TheSettingsWindowOnEveryScreen) {
       world.Step(1);
       world.rt().System<RenderSystem>().SetBackend(world.render.get());
       auto dir = std::filesystem::temp_directory_path() / "dashblade-text-fit";
+      std::filesystem::create_directories(dir);
       EXPECT_TRUE(output->SaveScreenshot((dir / (shot + ".png")).string(), &error)) << error;
       EXPECT_EQ(test::Describe(test::OverflowingTexts(world.rt(), *backend_)), "");
 
