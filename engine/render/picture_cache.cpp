@@ -72,7 +72,10 @@ PictureCache::Picture& PictureCache::Keep(const Key& key, const Picture& picture
 }
 
 void PictureCache::RasteriseInBackground() {
+#ifndef __EMSCRIPTEN__
   if (renderer_ && !worker_) worker_ = std::make_unique<PictureWorker>(software_, kMaxSide);
+#endif
+  // A page has no threads: it makes each picture in the frame that first needs it.
 }
 
 void PictureCache::AwaitBackground() {

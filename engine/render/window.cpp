@@ -139,10 +139,8 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<FontL
       renderer_(renderer),
       backend_(std::make_unique<SdlRenderBackend>(renderer, std::move(fonts), true)) {
   // The first frame (and any after a new street) comes at once, its large pictures a few frames
-  // later. A page has no threads: it makes each picture in the frame that first needs it.
-#ifndef __EMSCRIPTEN__
+  // later.
   backend_->RasterisePicturesInBackground();
-#endif
 }
 
 void Window::RememberWindowedPlacement() {
