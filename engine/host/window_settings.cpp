@@ -8,20 +8,15 @@ namespace {
 // Beyond these a window is surely a stale value from another screen.
 constexpr int kMinSide = 120, kMaxSide = 16384, kMaxOffset = 65536;
 
-std::optional<int> Within(const SettingsFile& s, const char* key, int low, int high) {
-  std::optional<int> v = s.GetInt(key);
-  return v && *v >= low && *v <= high ? v : std::nullopt;
-}
-
 }  // namespace
 
 WindowPlacement WindowSettings::Read(const SettingsFile& s) {
   WindowPlacement p;
-  if (auto w = Within(s, "width", kMinSide, kMaxSide)) p.width = *w;
-  if (auto h = Within(s, "height", kMinSide, kMaxSide)) p.height = *h;
-  if (auto f = Within(s, "fullscreen", 0, 1)) p.fullscreen = *f == 1;
-  auto x = Within(s, "x", -kMaxOffset + 1, kMaxOffset - 1);
-  auto y = Within(s, "y", -kMaxOffset + 1, kMaxOffset - 1);
+  if (auto w = s.GetIntIn("width", kMinSide, kMaxSide)) p.width = *w;
+  if (auto h = s.GetIntIn("height", kMinSide, kMaxSide)) p.height = *h;
+  if (auto f = s.GetIntIn("fullscreen", 0, 1)) p.fullscreen = *f == 1;
+  auto x = s.GetIntIn("x", -kMaxOffset + 1, kMaxOffset - 1);
+  auto y = s.GetIntIn("y", -kMaxOffset + 1, kMaxOffset - 1);
   // Half a position is none.
   if (x && y) {
     p.hasPosition = true;

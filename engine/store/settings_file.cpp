@@ -109,6 +109,16 @@ std::optional<float> SettingsFile::GetFloat(std::string_view key) const {
   return value;
 }
 
+std::optional<int> SettingsFile::GetIntIn(std::string_view key, int low, int high) const {
+  const std::optional<int> value = GetInt(key);
+  return value && *value >= low && *value <= high ? value : std::nullopt;
+}
+
+std::optional<float> SettingsFile::GetFloatIn(std::string_view key, float low, float high) const {
+  const std::optional<float> value = GetFloat(key);
+  return value && *value >= low && *value <= high ? value : std::nullopt;
+}
+
 void SettingsFile::Set(std::string_view key, std::string value) {
   // One line per key: a line break inside a value would start a line of its own.
   std::erase(value, '\n');

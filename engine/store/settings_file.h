@@ -15,7 +15,7 @@ namespace dash {
 // machine or the player rather than to the game's progress: the window's placement, how loud and
 // how calm the game should be. Whoever owns a key reads and writes only that key; every other
 // line is kept as it was, so the window's keys and the player's never drop each other. A line
-// that does not parse is forgotten; a value out of range is the reader's to refuse.
+// that does not parse is forgotten; each reader says which range its values may take.
 class SettingsFile {
  public:
   static constexpr const char* kFileName = "settings.cfg";
@@ -41,6 +41,9 @@ class SettingsFile {
   // The value as a number; nothing when absent or not a number (the whole value must parse).
   std::optional<int> GetInt(std::string_view key) const;
   std::optional<float> GetFloat(std::string_view key) const;
+  // The number only when it lies in [low, high]: a value out of range is as good as none.
+  std::optional<int> GetIntIn(std::string_view key, int low, int high) const;
+  std::optional<float> GetFloatIn(std::string_view key, float low, float high) const;
   void Set(std::string_view key, std::string value);
   void Remove(std::string_view key);
   void SetInt(std::string_view key, int value) { Set(key, std::to_string(value)); }

@@ -34,12 +34,8 @@ void Text::DrawGraphic(const UiDrawContext& ctx, const UiRect& rect) {
 
 float Text::DrawnFontSize(RenderBackend& measure, float textScale, const UiRect& box) const {
   if (textScale <= 1 || text.empty()) return fontSize;
-  const Fitted key{&measure, text, fontSize, bold, textScale, box.w, box.h, 0};
-  if (fitted_.measure == key.measure && fitted_.text == key.text &&
-      fitted_.fontSize == key.fontSize && fitted_.bold == key.bold &&
-      fitted_.textScale == key.textScale && fitted_.boxW == key.boxW && fitted_.boxH == key.boxH) {
-    return fitted_.size;
-  }
+  const FitFor key{&measure, text, fontSize, bold, textScale, box.w, box.h};
+  if (fittedFor_ == key) return fittedSize_;
   const FontWeight weight = bold ? FontWeight::Bold : FontWeight::Regular;
   // Glyphs do not grow exactly in proportion, so the size is checked where it lands and brought
   // down again until it fits (twice is plenty); never below the text's own size.
@@ -52,9 +48,9 @@ float Text::DrawnFontSize(RenderBackend& measure, float textScale, const UiRect&
     if (k >= 1) break;
     size *= k * 0.995f;
   }
-  fitted_ = key;
-  fitted_.size = std::max(size, fontSize);
-  return fitted_.size;
+  fittedFor_ = key;
+  fittedSize_ = std::max(size, fontSize);
+  return fittedSize_;
 }
 
 }  // namespace dash

@@ -35,15 +35,16 @@ class Text : public Graphic {
  private:
   // The last size worked out, for as long as the text, its look, its box and the font that
   // measured it stay the same.
-  struct Fitted {
+  struct FitFor {
     const RenderBackend* measure = nullptr;
     std::string text;
     float fontSize = 0;
     bool bold = false;
     float textScale = 0, boxW = 0, boxH = 0;
-    float size = 0;
+    bool operator==(const FitFor&) const = default;
   };
-  mutable Fitted fitted_;
+  mutable FitFor fittedFor_;
+  mutable float fittedSize_ = 0;
 };
 
 }  // namespace dash

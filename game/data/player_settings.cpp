@@ -18,11 +18,11 @@ constexpr const char* kLargeText = "largeText";
 constexpr const char* kHaptics = "haptics";
 
 void ReadSwitch(const SettingsFile& file, const char* key, bool& out) {
-  if (std::optional<int> v = file.GetInt(key); v && (*v == 0 || *v == 1)) out = *v == 1;
+  if (std::optional<int> v = file.GetIntIn(key, 0, 1)) out = *v == 1;
 }
 
 void ReadLevel(const SettingsFile& file, const char* key, float& out) {
-  if (std::optional<float> v = file.GetFloat(key); v && *v >= 0 && *v <= 1) out = *v;
+  if (std::optional<float> v = file.GetFloatIn(key, 0, 1)) out = *v;
 }
 
 }  // namespace
